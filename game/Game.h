@@ -1,0 +1,59 @@
+#pragma once
+// One game of the main window: the board, the moves, the end of a game,
+// take-back and the clock. Every handler runs on the UI thread, one at a time.
+
+#include "BoardLimits.h"
+#include "MainForm.h"
+#include "Settings.h"
+
+#include <string>
+
+namespace kobant {
+
+// The private game fields of the main window.
+struct GameFields {
+    int16 DragPin = 0;     // source of the current or last drag
+    int16 TimeCnt = 0;     // seconds of the current game
+    int16 UndoTo = 0;      // take-back record; all three 0 when none is held
+    int16 UndoFrom = 0;
+    int16 UndoMid = 0;
+    int16 PinMgTwips = 0;  // the gap in twips
+};
+
+class Game {
+public:
+    explicit Game(MainForm& form) : form_(form) {}
+
+    Settings settings;
+
+    // Begins a new game on the current settings. A board the settings cannot
+    // describe (see CheckSettings) is refused and nothing changes.
+    bool Start();
+    SettingsFault CheckSettings(const Settings& candidate) const;
+
+    // Cell events of the array `pin`.
+    void pin_MouseDown(int16 Index, int16 Button, int16 Shift, float X, float Y);
+    void pin_DragOver(int16 Index, float X, float Y, int16 State);
+    void pin_DragDrop(int16 Index, float X, float Y);
+    void dTimer_Timer();
+
+    void menuUndo_Click();
+    void CntTimer_Timer();
+
+    int16 CanJump(int16 cell, int16 offset, int16 rowStep) const;
+    void MarkJump(int16 cell, int16 offset, int16 rowStep);
+    void ClearOkMarks();
+    int16 CheckNoMove() const;
+    int16 IsJumpDistance(int16 cell) const;
+
+    const GameFields& fields() const { return fields_; }
+
+private:
+    void EndGame();
+    void SetCell(int16 index, CellTag tag, const Picture* picture);
+
+    MainForm& form_;
+    GameFields fields_;
+};
+
+} // namespace kobant

@@ -1,0 +1,33 @@
+// Take-back of the last jump, one level, and the seconds clock.
+
+#include "Game.h"
+#include "toolkit/Numbers.h"
+
+#include <limits>
+
+namespace kobant {
+
+void Game::menuUndo_Click()
+{
+    if (fields_.UndoTo != 0 && fields_.UndoFrom != 0 && fields_.UndoMid != 0) {
+        const CellPictures& pictures = form_.Pictures();
+        SetCell(fields_.UndoTo, CellTag::Non, pictures.nonIcon);
+        SetCell(fields_.UndoFrom, CellTag::Set, pictures.pinIcon);
+        SetCell(fields_.UndoMid, CellTag::Set, pictures.pinIcon);
+        fields_.UndoTo = fields_.UndoFrom = fields_.UndoMid = 0;
+    }
+    form_.menuUndo().SetEnabled(false);
+}
+
+void Game::CntTimer_Timer()
+{
+    // The count is 16-bit: at its top the clock stops and keeps showing it.
+    if (fields_.TimeCnt == std::numeric_limits<int16>::max()) {
+        form_.CntTimer().SetEnabled(false);
+        return;
+    }
+    fields_.TimeCnt = Add16(fields_.TimeCnt, 1);
+    form_.lblTime().SetCaption(Str16(fields_.TimeCnt));
+}
+
+} // namespace kobant

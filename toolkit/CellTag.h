@@ -1,0 +1,28 @@
+#pragma once
+// The state texts a cell's Tag can hold. The program writes no other texts,
+// so an enumeration keeps the comparisons exact and cheap.
+
+#include <cstdint>
+#include <string_view>
+
+namespace kobant {
+
+enum class CellTag : std::uint8_t {
+    Blank,  // ""   : the template, which never gets a state
+    Set,    // "set": a peg
+    Non,    // "non": an empty hole
+    Ok,     // "ok" : an empty hole where the dragged peg may land
+};
+
+constexpr std::string_view TagText(CellTag tag)
+{
+    switch (tag) {
+    case CellTag::Set: return "set";
+    case CellTag::Non: return "non";
+    case CellTag::Ok: return "ok";
+    case CellTag::Blank: break;
+    }
+    return "";
+}
+
+} // namespace kobant

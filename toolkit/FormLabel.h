@@ -1,0 +1,20 @@
+#pragma once
+// A label whose caption the game writes and reads back.
+
+#include "Controls.h"
+
+class QLabel;
+
+namespace kobant {
+
+class FormLabel : public Label {
+public:
+    explicit FormLabel(QLabel* label) : label_(label) {}
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+
+private:
+    QLabel* label_;
+};
+
+} // namespace kobant

@@ -1,0 +1,20 @@
+#pragma once
+// A menu item the game switches on and off.
+
+#include "Controls.h"
+
+class QAction;
+
+namespace kobant {
+
+class FormMenuItem : public MenuItem {
+public:
+    explicit FormMenuItem(QAction* action) : action_(action) {}
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override;
+
+private:
+    QAction* action_;
+};
+
+} // namespace kobant

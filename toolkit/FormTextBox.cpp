@@ -1,0 +1,41 @@
+#include "FormTextBox.h"
+
+#include <QKeyEvent>
+
+namespace kobant {
+
+int16 FormTextBox::KeyAsciiOf(const QString& typed)
+{
+    if (typed.isEmpty())
+        return 0;
+    const char16_t code = typed.at(0).unicode();
+    // Double-byte characters arrive with their high bit set, as negative codes.
+    return code < 0x80 ? static_cast<int16>(code) : static_cast<int16>(-1);
+}
+
+void FormTextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (GotFocus)
+        GotFocus();
+}
+
+void FormTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    // Enter, Escape and Tab belong to the dialog (default and cancel buttons,
+    // focus order) before the box sees a character.
+    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape
+                           || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    int16 keyAscii = KeyAsciiOf(event->text());
+    if (!dialogKey && keyAscii != 0 && KeyPress) {
+        KeyPress(keyAscii);
+        if (keyAscii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace kobant

@@ -1,0 +1,22 @@
+#include "FormTimer.h"
+
+namespace kobant {
+
+FormTimer::FormTimer(int intervalMs, std::function<void()> onTick, QObject* parent) : QObject(parent)
+{
+    timer_.setInterval(intervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, std::move(onTick));
+}
+
+void FormTimer::SetEnabled(bool enabled)
+{
+    // Restarting a running timer would hold the clock back while the player
+    // picks up pegs in quick succession.
+    if (enabled && !timer_.isActive())
+        timer_.start();
+    else if (!enabled)
+        timer_.stop();
+}
+
+} // namespace kobant

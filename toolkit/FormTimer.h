@@ -1,0 +1,26 @@
+#pragma once
+// A repeating timer as the game switches it: on, off, and a tick handler.
+
+#include "Controls.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace kobant {
+
+class FormTimer : public QObject, public Timer {
+    Q_OBJECT
+public:
+    FormTimer(int intervalMs, std::function<void()> onTick, QObject* parent = nullptr);
+
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override { return timer_.isActive(); }
+    int Interval() const { return timer_.interval(); }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace kobant

@@ -1,0 +1,234 @@
+#include "ImageArrayWidget.h"
+
+#include "PictureHolder.h"
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace kobant {
+namespace {
+
+int16 ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int16 ShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return static_cast<int16>((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+                              | (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidget* parent)
+    : QWidget(parent), cells_(cells), events_(events)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    cells_.SetObserver(this);
+}
+
+ImageArrayWidget::~ImageArrayWidget()
+{
+    if (Dragging())
+        QGuiApplication::restoreOverrideCursor();
+    cells_.SetObserver(nullptr);
+}
+
+void ImageArrayWidget::SetBackground(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+}
+
+QRect ImageArrayWidget::CellRect(int16 index) const
+{
+    const Cell& cell = cells_[index];
+    return TwipsRect(cell.Left, cell.Top, cell.Width, cell.Height).translated(-origin_);
+}
+
+int16 ImageArrayWidget::CellAt(QPoint point) const
+{
+    if (!visibleRegion().contains(point))
+        return 0;
+    // The cell loaded last lies on top.
+    for (int i = cells_.UBound(); i >= 1; --i) {
+        const auto index = static_cast<int16>(i);
+        const Cell* cell = cells_.TryGet(index);
+        if (cell && cell->Visible && CellRect(index).contains(point))
+            return index;
+    }
+    return 0;
+}
+
+void ImageArrayWidget::CellPosition(int16 index, QPoint point, float& x, float& y) const
+{
+    const QPoint inCell = point - CellRect(index).topLeft();
+    x = static_cast<float>(inCell.x()) * cells_.TwipsPerPixelX();
+    y = static_cast<float>(inCell.y()) * cells_.TwipsPerPixelY();
+}
+
+void ImageArrayWidget::paintEvent(QPaintEvent* event)
+{
+    wholeRepaintPending_ = false;
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Window));
+    const int last = cells_.UBound();
+    for (int i = 1; i <= last; ++i) {
+        const auto index = static_cast<int16>(i);
+        const Cell* found = cells_.TryGet(index);
+        if (!found || !found->Visible)
+            continue;
+        const Cell& cell = *found;
+        const QRect rect = CellRect(index);
+        if (!rect.intersects(dirty))
+            continue;
+        const bool border = cell.BorderStyle == 1;
+        if (cell.picture)
+            painter.drawPixmap(rect.topLeft() + (border ? QPoint(1, 1) : QPoint()), PictureHolder::PixmapOf(*cell.picture));
+        if (border) {
+            painter.setPen(Qt::black);
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+    if (Dragging() && dragPointShown_) {
+        const Cell& source = cells_[dragSource_];
+        if (source.DragIcon)
+            painter.drawPixmap(DragImageRect().topLeft(), PictureHolder::PixmapOf(*source.DragIcon));
+    }
+}
+
+void ImageArrayWidget::CellChanged(int16 index)
+{
+    if (!wholeRepaintPending_)
+        update(CellRect(index));
+}
+
+void ImageArrayWidget::ArrayChanged()
+{
+    if (!wholeRepaintPending_) {
+        wholeRepaintPending_ = true;
+        update();
+    }
+}
+
+QRect ImageArrayWidget::DragImageRect() const
+{
+    const Cell& source = cells_[dragSource_];
+    if (!source.DragIcon)
+        return {};
+    const QSize size(source.DragIcon->WidthPx, source.DragIcon->HeightPx);
+    return QRect(dragPoint_ - QPoint(size.width() / 2, size.height() / 2), size);
+}
+
+void ImageArrayWidget::DragBegun(int16 index)
+{
+    if (Dragging())
+        return;
+    dragSource_ = index;
+    hoverCell_ = 0;
+    dragPoint_ = mapFromGlobal(QCursor::pos());
+    dragPointShown_ = false;
+    // The lifted peg is the pointer itself, so it follows outside the window
+    // too; inside the board it is also painted, under the pointer, so that
+    // pictures of the screen show it.
+    if (const Picture* icon = cells_[index].DragIcon) {
+        const QPixmap& pixmap = PictureHolder::PixmapOf(*icon);
+        QGuiApplication::setOverrideCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
+    }
+}
+
+void ImageArrayWidget::EndDrag()
+{
+    if (!Dragging())
+        return;
+    if (dragPointShown_)
+        update(DragImageRect());
+    if (cells_[dragSource_].DragIcon)
+        QGuiApplication::restoreOverrideCursor();
+    dragSource_ = 0;
+    hoverCell_ = 0;
+    dragPointShown_ = false;
+}
+
+void ImageArrayWidget::MoveDragImage(QPoint point)
+{
+    if (dragPointShown_)
+        update(DragImageRect());
+    dragPoint_ = point;
+    dragPointShown_ = rect().contains(point);
+    if (dragPointShown_)
+        update(DragImageRect());
+}
+
+void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (Dragging())
+        return;
+    const QPoint point = event->position().toPoint();
+    const int16 index = CellAt(point);
+    if (index == 0 || !cells_[index].Enabled)
+        return;
+    float x = 0, y = 0;
+    CellPosition(index, point, x, y);
+    events_.CellMouseDown(index, ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
+    if (Dragging())
+        MoveDragImage(point);
+}
+
+void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Dragging())
+        return;
+    if (event->buttons() == Qt::NoButton) {
+        // The release went elsewhere (a popup took the mouse, say).
+        EndDrag();
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    MoveDragImage(point);
+    const int16 index = CellAt(point);
+    float x = 0, y = 0;
+    if (index != hoverCell_) {
+        const int16 left = hoverCell_;
+        hoverCell_ = index;
+        if (left != 0 && cells_.TryGet(left)) {
+            CellPosition(left, point, x, y);
+            events_.CellDragOver(left, x, y, 1);
+        }
+        if (index != 0 && Dragging()) {
+            CellPosition(index, point, x, y);
+            events_.CellDragOver(index, x, y, 0);
+        }
+    } else if (index != 0) {
+        CellPosition(index, point, x, y);
+        events_.CellDragOver(index, x, y, 2);
+    }
+}
+
+void ImageArrayWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!Dragging() || event->buttons() != Qt::NoButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    EndDrag();
+    // A release anywhere but on a cell raises no event.
+    if (const int16 index = CellAt(point)) {
+        float x = 0, y = 0;
+        CellPosition(index, point, x, y);
+        events_.CellDragDrop(index, x, y);
+    }
+}
+
+} // namespace kobant

@@ -1,0 +1,43 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+
+namespace kobant {
+namespace {
+
+MessageBoxHook& Hook()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
+QMessageBox::Icon IconOf(int16 style)
+{
+    switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+void MsgBox(QWidget* parent, const std::string& text, int16 style)
+{
+    if (Hook()) {
+        Hook()(text, style);
+        return;
+    }
+    // Line breaks arrive as CR LF; Qt breaks lines on LF alone.
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(style), QString::fromLatin1(ApplicationTitle), shown, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace kobant

@@ -1,0 +1,56 @@
+#include "Screen.h"
+
+#include "SystemMetrics.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobant {
+namespace {
+
+float DotsPerInchX() { return static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchX()); }
+float DotsPerInchY() { return static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
+
+} // namespace
+
+float TwipsPerPixelX() { return 1440.0f / DotsPerInchX(); }
+float TwipsPerPixelY() { return 1440.0f / DotsPerInchY(); }
+
+int TwipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
+int TwipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+
+QRect TwipsRect(double left, double top, double width, double height)
+{
+    return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+int16 GetSystemMetrics(const QMainWindow& window, int16 index)
+{
+    // Before the window manager has framed the window these are all 0, and
+    // the window is sized consistently with them either way.
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const int side = inner.left() - outer.left();
+    const int top = inner.top() - outer.top();
+    const int bottom = outer.bottom() - inner.bottom();
+    switch (index) {
+    case SM_CXDLGFRAME: return Narrow16(side);
+    case SM_CYDLGFRAME: return Narrow16(bottom);
+    case SM_CYCAPTION: return Narrow16(std::max(0, top - bottom));
+    case SM_CYMENU: return Narrow16(window.menuBar()->sizeHint().height());
+    default: return 0;
+    }
+}
+int16 GetAsyncKeyState(int16 key)
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    const Qt::MouseButton button = key == VK_LBUTTON ? Qt::LeftButton : key == VK_RBUTTON ? Qt::RightButton : Qt::NoButton;
+    return button != Qt::NoButton && held.testFlag(button) ? static_cast<int16>(-32768) : static_cast<int16>(0);
+}
+
+} // namespace kobant

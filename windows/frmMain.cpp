@@ -1,0 +1,240 @@
+#include "frmMain.h"
+
+#include "frmOption.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Screen.h"
+#include "toolkit/SystemMetrics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace kobant {
+namespace {
+
+constexpr double StripHeightTwips = 540;
+
+QFont LabelFont()
+{
+    QFont font;
+    // The design's Japanese gothic, or the nearest one the system has.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// Events reach the game one at a time; a fault in a handler must not unwind
+// through Qt's event loop.
+template <typename Handler>
+void Guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "kobant: %s\n", fault.what());
+    }
+}
+
+} // namespace
+
+frmMain::frmMain()
+    : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
+      CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }, this),
+      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }, this), lblTimeCaption_(lblTime_),
+      menuUndoItem_(menuUndo_)
+{
+    pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
+                 pindragIcon_.picture()};
+
+    setWindowTitle(QStringLiteral("Kobant"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    icon.addPixmap(pinIcon_.pixmap());
+    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/pin16.xpm")));
+    setWindowIcon(icon);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildStrip();
+    layout->addWidget(frm_);
+
+    scroller_ = new QScrollArea(client);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    board_ = new ImageArrayWidget(pin_, *this);
+    board_->SetBackground(palette().color(QPalette::Window));
+    board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
+    scroller_->setWidget(board_);
+    layout->addWidget(scroller_, 1);
+    setCentralWidget(client);
+    BuildMenu();
+
+    // The template cell: hidden, 480 x 480 twips.
+    pin_.SetLeft(0, 75);
+    pin_.SetTop(0, 675);
+
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildStrip()
+{
+    frm_ = new QWidget;
+    frm_->setObjectName(QStringLiteral("frm"));
+    frm_->setFixedHeight(TwipsToPixelsY(StripHeightTwips));
+    frm_->setFocusPolicy(Qt::ClickFocus);
+
+    btnStart_ = new QPushButton(frm_);
+    btnStart_->setGeometry(TwipsRect(150, 50, 390, 390));
+    const QPixmap face(QStringLiteral(":/pictures/start.xpm"));
+    btnStart_->setIcon(QIcon(face));
+    btnStart_->setIconSize(face.size());
+    btnStart_->setToolTip(QStringLiteral("開始"));
+    connect(btnStart_, &QPushButton::clicked, this, [this] { btnStart_Click(); });
+
+    lblTime_->setParent(frm_);
+    lblTime_->setGeometry(TwipsRect(750, 75, 540, 315));
+    lblTime_->setText(QStringLiteral("0"));
+    lblTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTime_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblTime_->setLineWidth(1);
+    lblTime_->setFont(LabelFont());
+    lblTime_->setAutoFillBackground(true);
+    QPalette windowBackground = lblTime_->palette();
+    windowBackground.setColor(QPalette::Window, windowBackground.color(QPalette::Base));
+    lblTime_->setPalette(windowBackground);
+    lblTime_->setToolTip(QStringLiteral("経過秒数"));
+
+    Label1_ = new QLabel(QStringLiteral("秒"), frm_);
+    Label1_->setGeometry(TwipsRect(1350, 150, 315, 315));
+    Label1_->setFont(LabelFont());
+}
+
+void frmMain::BuildMenu()
+{
+    menuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
+    connect(menuStart_, &QAction::triggered, this, [this] { menuStart_Click(); });
+    menuUndo_->setText(QStringLiteral("一手もどす(&U)"));
+    menuUndo_->setEnabled(false);
+    menuGame_->addAction(menuUndo_);
+    connect(menuUndo_, &QAction::triggered, this, [this] { Guarded([this] { game_.menuUndo_Click(); }); });
+    menuGame_->addSeparator();
+    menuOption_ = menuGame_->addAction(QStringLiteral("設定(&O)..."));
+    connect(menuOption_, &QAction::triggered, this, [this] { menuOption_Click(); });
+    menuGame_->addSeparator();
+    menuEnd_ = menuGame_->addAction(QStringLiteral("終了(&X)"));
+    connect(menuEnd_, &QAction::triggered, this, [this] { menuEnd_Click(); });
+}
+
+void frmMain::Form_Load()
+{
+    game_.settings = Settings{};
+    game_.Start();
+}
+
+void frmMain::btnStart_Click()
+{
+    game_.Start();
+    frm_->setFocus();
+}
+
+void frmMain::menuStart_Click() { game_.Start(); }
+
+void frmMain::menuOption_Click()
+{
+    frmOption dialog(*this);
+    dialog.exec();
+}
+
+void frmMain::menuEnd_Click() { close(); }
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    dTimer_.SetEnabled(false);
+    CntTimer_.SetEnabled(false);
+    const int cells = pin_.UBound();
+    for (int i = 1; i <= cells; ++i)
+        pin_.Unload(static_cast<int16>(i));
+    QCoreApplication::exit(0);
+}
+
+float frmMain::LeftTwips() const { return static_cast<float>(frameGeometry().left()) * TwipsPerPixelX(); }
+float frmMain::TopTwips() const { return static_cast<float>(frameGeometry().top()) * TwipsPerPixelY(); }
+
+float frmMain::frmHeight() const { return static_cast<float>(frm_->height()) * TwipsPerPixelY(); }
+
+void frmMain::SetWindowSize(float width, float height)
+{
+    const float X = TwipsPerPixelX(), Y = TwipsPerPixelY();
+    const int menuPx = GetSystemMetrics(SM_CYMENU);
+    const int clientWidth
+        = TwipsToPixelsX(width - 2.0 * GetSystemMetrics(SM_CXDLGFRAME) * X);
+    const int clientHeight = TwipsToPixelsY(height - (GetSystemMetrics(SM_CYCAPTION) + menuPx) * Y
+                                            - 2.0 * GetSystemMetrics(SM_CYDLGFRAME) * Y);
+    const int strip = frm_->height();
+    board_->setFixedSize(clientWidth, std::max(0, clientHeight - strip));
+
+    // A board larger than the screen scrolls inside a window that fits.
+    QSize room(clientWidth, clientHeight);
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        room = screen->availableGeometry().size() - frame - QSize(0, menuPx);
+    }
+    const bool scrolls = clientWidth > room.width() || clientHeight > room.height();
+    scroller_->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setFixedSize(std::min(clientWidth, room.width()), menuPx + std::min(clientHeight, room.height()));
+}
+
+float frmMain::TwipsPerPixelX() const { return kobant::TwipsPerPixelX(); }
+float frmMain::TwipsPerPixelY() const { return kobant::TwipsPerPixelY(); }
+
+int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMetrics(*this, index); }
+
+int16 frmMain::GetAsyncKeyState(int16 key) { return kobant::GetAsyncKeyState(key); }
+
+void frmMain::MsgBox(const std::string& text, int16 style) { kobant::MsgBox(this, text, style); }
+
+void frmMain::Randomize() { random_.Randomize(); }
+float frmMain::Rnd() { return random_.Rnd(); }
+
+void frmMain::CellMouseDown(int16 index, int16 button, int16 shift, float x, float y)
+{
+    Guarded([&] { game_.pin_MouseDown(index, button, shift, x, y); });
+}
+
+void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
+{
+    Guarded([&] { game_.pin_DragOver(index, x, y, state); });
+}
+
+void frmMain::CellDragDrop(int16 index, float x, float y)
+{
+    Guarded([&] { game_.pin_DragDrop(index, x, y); });
+}
+
+} // namespace kobant

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: toolbar strip, game menu, the board, and the game itself.
+
+#include "game/Game.h"
+#include "toolkit/FormLabel.h"
+#include "toolkit/FormMenuItem.h"
+#include "toolkit/FormTimer.h"
+#include "toolkit/ImageArrayWidget.h"
+#include "toolkit/PictureHolder.h"
+#include "toolkit/Random.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+
+namespace kobant {
+
+class frmMain : public QMainWindow, private MainForm, private CellEvents {
+    Q_OBJECT
+public:
+    // Builds the window's design and runs its load handler; show it after.
+    frmMain();
+    ~frmMain() override;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    // Where a dialog of this window places itself from: the outer top left, twips.
+    float LeftTwips() const;
+    float TopTwips() const;
+
+    void Form_Load();
+    void btnStart_Click();
+    void menuStart_Click();
+    void menuOption_Click();
+    void menuEnd_Click();
+
+    // The design's controls, for the dialogs and for tests.
+    QWidget* frm() const { return frm_; }
+    QPushButton* btnStart() const { return btnStart_; }
+    QLabel* lblTime() const { return lblTime_; }
+    QLabel* Label1() const { return Label1_; }
+    QMenu* menuGame() const { return menuGame_; }
+    QAction* menuStart() const { return menuStart_; }
+    QAction* menuUndo() const { return menuUndo_; }
+    QAction* menuOption() const { return menuOption_; }
+    QAction* menuEnd() const { return menuEnd_; }
+    FormTimer& timerCnt() { return CntTimer_; }
+    FormTimer& timerDrag() { return dTimer_; }
+    ImageArrayWidget* board() const { return board_; }
+    QScrollArea* boardScroller() const { return scroller_; }
+    const ImageArray& cells() const { return pin_; }
+    const CellPictures& cellPictures() const { return pictures_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Unload();
+    void BuildStrip();
+    void BuildMenu();
+
+    // MainForm
+    ImageArray& pin() override { return pin_; }
+    Timer& dTimer() override { return dTimer_; }
+    Timer& CntTimer() override { return CntTimer_; }
+    Label& lblTime() override { return lblTimeCaption_; }
+    kobant::MenuItem& menuUndo() override { return menuUndoItem_; }
+    const CellPictures& Pictures() const override { return pictures_; }
+    float frmHeight() const override;
+    void SetWindowSize(float width, float height) override;
+    float TwipsPerPixelX() const override;
+    float TwipsPerPixelY() const override;
+    int16 GetSystemMetrics(int16 index) const override;
+    int16 GetAsyncKeyState(int16 key) override;
+    void MsgBox(const std::string& text, int16 style) override;
+    void Randomize() override;
+    float Rnd() override;
+
+    // CellEvents
+    void CellMouseDown(int16 index, int16 button, int16 shift, float x, float y) override;
+    void CellDragOver(int16 index, float x, float y, int16 state) override;
+    void CellDragDrop(int16 index, float x, float y) override;
+
+    PictureHolder curPinIcon_{QStringLiteral(":/pictures/curpin.xpm")};
+    PictureHolder okIcon_{QStringLiteral(":/pictures/ok.xpm")};
+    PictureHolder nonIcon_{QStringLiteral(":/pictures/non.xpm")};
+    PictureHolder pinIcon_{QStringLiteral(":/pictures/pin32.xpm")};
+    PictureHolder pindragIcon_{QStringLiteral(":/pictures/pindrag.xpm")};
+    CellPictures pictures_;
+    ImageArray pin_;
+    Random random_;
+
+    QWidget* frm_ = nullptr;
+    QPushButton* btnStart_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* lblTime_;
+    QScrollArea* scroller_ = nullptr;
+    ImageArrayWidget* board_ = nullptr;
+    QMenu* menuGame_ = nullptr;
+    QAction* menuStart_ = nullptr;
+    QAction* menuUndo_;
+    QAction* menuOption_ = nullptr;
+    QAction* menuEnd_ = nullptr;
+
+    FormTimer CntTimer_;
+    FormTimer dTimer_;
+    FormLabel lblTimeCaption_;
+    FormMenuItem menuUndoItem_;
+    Game game_{*this};
+};
+
+} // namespace kobant
