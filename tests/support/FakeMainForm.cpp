@@ -1,0 +1,53 @@
+#include "FakeMainForm.h"
+
+#include "toolkit/SystemMetrics.h"
+
+namespace kobant::testing {
+
+FakeMainForm::FakeMainForm(float twipsPerPixel) : twipsPerPixel_(twipsPerPixel), pin_(twipsPerPixel, twipsPerPixel)
+{
+    pictures_ = {&pinPicture, &nonPicture, &okPicture, &curPinPicture, &dragPicture};
+    pin_.SetObserver(&dragCounter_);
+}
+
+void FakeMainForm::SetWindowSize(float width, float height)
+{
+    windowWidth = width;
+    windowHeight = height;
+}
+
+int16 FakeMainForm::GetSystemMetrics(int16 index) const
+{
+    switch (index) {
+    case SM_CYCAPTION: return captionPx;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return framePx;
+    case SM_CYMENU: return menuPx;
+    default: return 0;
+    }
+}
+
+int16 FakeMainForm::GetAsyncKeyState(int16 key)
+{
+    return key == VK_LBUTTON ? leftButton : key == VK_RBUTTON ? rightButton : 0;
+}
+
+void FakeMainForm::MsgBox(const std::string& text, int16 style) { messages.push_back({text, style}); }
+
+float FakeMainForm::Rnd()
+{
+    if (rndValues.empty())
+        return 0;
+    const float value = rndValues.front();
+    rndValues.pop_front();
+    return value;
+}
+
+float FakeMainForm::ClientWidth() const { return windowWidth - 2.0f * framePx * twipsPerPixel_; }
+
+float FakeMainForm::ClientHeight() const
+{
+    return windowHeight - (captionPx + menuPx + 2.0f * framePx) * twipsPerPixel_;
+}
+
+} // namespace kobant::testing

@@ -1,0 +1,96 @@
+#pragma once
+// A main window without a display: plain controls whose state tests read,
+// and window-system answers they set.
+
+#include "game/Game.h"
+#include "game/MainForm.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kobant::testing {
+
+struct FakeTimer : Timer {
+    bool enabled = false;
+    void SetEnabled(bool e) override { enabled = e; }
+    bool Enabled() const override { return enabled; }
+};
+
+struct FakeLabel : Label {
+    std::string caption;
+    void SetCaption(const std::string& c) override { caption = c; }
+    std::string Caption() const override { return caption; }
+};
+
+struct FakeMenuItem : MenuItem {
+    bool enabled = true;
+    void SetEnabled(bool e) override { enabled = e; }
+    bool Enabled() const override { return enabled; }
+};
+
+struct ShownMessage {
+    std::string text;
+    int16 style;
+};
+
+class FakeMainForm : public MainForm {
+public:
+    explicit FakeMainForm(float twipsPerPixel = 15);
+
+    // The window-system answers; Windows-like defaults.
+    int16 captionPx = 18, framePx = 3, menuPx = 19;
+    int16 leftButton = 0, rightButton = 0;
+    std::deque<float> rndValues;  // consumed by Rnd(); 0 when empty
+    int randomizeCalls = 0;
+
+    // What the game did.
+    float windowWidth = 0, windowHeight = 0;
+    std::vector<ShownMessage> messages;
+    int dragsBegun = 0;
+
+    FakeTimer dTimerControl, cntTimerControl;
+    FakeLabel lblTimeControl;
+    FakeMenuItem menuUndoControl;
+    Picture pinPicture{32, 32, nullptr}, nonPicture{32, 32, nullptr}, okPicture{32, 32, nullptr},
+        curPinPicture{32, 32, nullptr}, dragPicture{32, 32, nullptr};
+
+    ImageArray& pin() override { return pin_; }
+    Timer& dTimer() override { return dTimerControl; }
+    Timer& CntTimer() override { return cntTimerControl; }
+    Label& lblTime() override { return lblTimeControl; }
+    MenuItem& menuUndo() override { return menuUndoControl; }
+    const CellPictures& Pictures() const override { return pictures_; }
+    float frmHeight() const override { return 540; }
+    void SetWindowSize(float width, float height) override;
+    float TwipsPerPixelX() const override { return twipsPerPixel_; }
+    float TwipsPerPixelY() const override { return twipsPerPixel_; }
+    int16 GetSystemMetrics(int16 index) const override;
+    int16 GetAsyncKeyState(int16 key) override;
+    void MsgBox(const std::string& text, int16 style) override;
+    void Randomize() override { ++randomizeCalls; }
+    float Rnd() override;
+
+    // The client area that the window size leaves, twips.
+    float ClientWidth() const;
+    float ClientHeight() const;
+
+private:
+    class DragCounter : public ImageArrayObserver {
+    public:
+        explicit DragCounter(int& drags) : drags_(drags) {}
+        void CellChanged(int16) override {}
+        void ArrayChanged() override {}
+        void DragBegun(int16) override { ++drags_; }
+
+    private:
+        int& drags_;
+    };
+
+    float twipsPerPixel_;
+    ImageArray pin_;
+    CellPictures pictures_;
+    DragCounter dragCounter_{dragsBegun};
+};
+
+} // namespace kobant::testing
