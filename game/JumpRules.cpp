@@ -1,29 +1,38 @@
 #include "JumpRules.h"
 
 namespace kobant {
+namespace {
 
-int16 CanJump(const ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, int16 rowStep)
+// All tests only read, so they run cheapest first; the answer is the same in
+// any order once the two bounds hold.
+int16 Legal(const ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, int16 rowStep)
 {
     const int16 landing = Add16(cell, offset);
     if (landing < 1 || landing > pin.UBound())
         return 0;
-    const int16 over = Add16(cell, static_cast<int16>(offset / 2));  // offsets are even
-    const Cell& source = pin[cell];
-    const Cell& jumped = pin[over];
-    const Cell& target = pin[landing];
-    if (!source.Visible || !jumped.Visible || !target.Visible)
+    // Both bounds hold, so the source, the jumped-over and the landing cell
+    // lie within the array; unloaded elements read as hidden.
+    const Cell& target = pin.Unchecked(landing);
+    if (target.Tag != CellTag::Non || !target.Visible)
+        return 0;
+    const Cell& jumped = pin.Unchecked(static_cast<int16>(cell + offset / 2));  // offsets are even
+    if (jumped.Tag == CellTag::Non || !jumped.Visible)
+        return 0;
+    const Cell& source = pin.Unchecked(cell);
+    if (!source.Visible)
         return 0;
     // Index arithmetic wraps at the row ends; the landing cell must really lie
     // rowStep rows below the source.
     const float expectedTop = source.Top + static_cast<float>(rowStep) * source.Height
                               + static_cast<float>(Mul16(rowStep, pinMgTwips));
-    if (target.Top != expectedTop)
-        return 0;
-    if (jumped.Tag == CellTag::Non)
-        return 0;
-    if (target.Tag != CellTag::Non)
-        return 0;
-    return 1;
+    return target.Top == expectedTop ? 1 : 0;
+}
+
+} // namespace
+
+int16 CanJump(const ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, int16 rowStep)
+{
+    return Legal(pin, pinMgTwips, cell, offset, rowStep);
 }
 
 void MarkJump(ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, int16 rowStep)
@@ -37,7 +46,7 @@ void ClearOkMarks(ImageArray& pin, const Picture* nonIcon)
     const int n = pin.UBound();
     for (int i = 1; i <= n; ++i) {
         const auto index = static_cast<int16>(i);
-        if (pin[index].Tag == CellTag::Ok) {
+        if (pin.Unchecked(index).Tag == CellTag::Ok) {
             pin.SetTag(index, CellTag::Non);
             pin.SetPicture(index, nonIcon);
         }
@@ -50,11 +59,11 @@ int16 CheckNoMove(const ImageArray& pin, int16 W, int16 pinMgTwips)
     const int n = pin.UBound();
     for (int i = 1; i <= n; ++i) {
         const auto index = static_cast<int16>(i);
-        if (pin[index].Tag == CellTag::Non)
+        if (pin.Unchecked(index).Tag == CellTag::Non)
             continue;
         int16 legal = 0;
         for (const Jump& jump : jumps)
-            legal = Add16(legal, CanJump(pin, pinMgTwips, index, jump.offset, jump.rowStep));
+            legal = Add16(legal, Legal(pin, pinMgTwips, index, jump.offset, jump.rowStep));
         if (legal != 0)
             return False16;
     }

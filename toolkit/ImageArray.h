@@ -40,6 +40,9 @@ public:
 
     // Throws std::out_of_range for an element that is not loaded.
     const Cell& operator[](int16 index) const { return cells_[Checked(index)]; }
+    // For loops that keep within 0 ... UBound() themselves. An element that
+    // is not loaded reads as a hidden cell with no state.
+    const Cell& Unchecked(int16 index) const { return cells_[static_cast<std::size_t>(index)]; }
     // nullptr for an element that is not loaded.
     const Cell* TryGet(int16 index) const
     {
