@@ -39,7 +39,7 @@ ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidge
 
 ImageArrayWidget::~ImageArrayWidget()
 {
-    if (Dragging())
+    if (Dragging() && dragIcon_)
         QGuiApplication::restoreOverrideCursor();
     cells_.SetObserver(nullptr);
 }
@@ -102,11 +102,8 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
-    if (Dragging() && dragPointShown_) {
-        const Cell& source = cells_[dragSource_];
-        if (source.DragIcon)
-            painter.drawPixmap(DragImageRect().topLeft(), PictureHolder::PixmapOf(*source.DragIcon));
-    }
+    if (Dragging() && dragPointShown_ && dragIcon_)
+        painter.drawPixmap(DragImageRect().topLeft(), PictureHolder::PixmapOf(*dragIcon_));
 }
 
 void ImageArrayWidget::CellChanged(int16 index)
@@ -117,6 +114,8 @@ void ImageArrayWidget::CellChanged(int16 index)
 
 void ImageArrayWidget::ArrayChanged()
 {
+    // Reloading the cells ends a drag in progress: its cell is gone.
+    EndDrag();
     if (!wholeRepaintPending_) {
         wholeRepaintPending_ = true;
         update();
@@ -125,10 +124,9 @@ void ImageArrayWidget::ArrayChanged()
 
 QRect ImageArrayWidget::DragImageRect() const
 {
-    const Cell& source = cells_[dragSource_];
-    if (!source.DragIcon)
+    if (!dragIcon_)
         return {};
-    const QSize size(source.DragIcon->WidthPx, source.DragIcon->HeightPx);
+    const QSize size(dragIcon_->WidthPx, dragIcon_->HeightPx);
     return QRect(dragPoint_ - QPoint(size.width() / 2, size.height() / 2), size);
 }
 
@@ -137,14 +135,15 @@ void ImageArrayWidget::DragBegun(int16 index)
     if (Dragging())
         return;
     dragSource_ = index;
+    dragIcon_ = cells_[index].DragIcon;
     hoverCell_ = 0;
     dragPoint_ = mapFromGlobal(QCursor::pos());
     dragPointShown_ = false;
     // The lifted peg is the pointer itself, so it follows outside the window
     // too; inside the board it is also painted, under the pointer, so that
     // pictures of the screen show it.
-    if (const Picture* icon = cells_[index].DragIcon) {
-        const QPixmap& pixmap = PictureHolder::PixmapOf(*icon);
+    if (dragIcon_) {
+        const QPixmap& pixmap = PictureHolder::PixmapOf(*dragIcon_);
         QGuiApplication::setOverrideCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
     }
 }
@@ -155,9 +154,10 @@ void ImageArrayWidget::EndDrag()
         return;
     if (dragPointShown_)
         update(DragImageRect());
-    if (cells_[dragSource_].DragIcon)
+    if (dragIcon_)
         QGuiApplication::restoreOverrideCursor();
     dragSource_ = 0;
+    dragIcon_ = nullptr;
     hoverCell_ = 0;
     dragPointShown_ = false;
 }

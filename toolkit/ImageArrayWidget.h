@@ -60,6 +60,7 @@ private:
     QPoint origin_;
     bool wholeRepaintPending_ = false;
     int16 dragSource_ = 0;
+    const Picture* dragIcon_ = nullptr;  // taken when the drag begins
     int16 hoverCell_ = 0;
     QPoint dragPoint_;
     bool dragPointShown_ = false;
