@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -204,10 +205,17 @@ void frmMain::SetWindowSize(float width, float height)
         const QSize frame = frameGeometry().size() - geometry().size();
         room = screen->availableGeometry().size() - frame - QSize(0, menuPx);
     }
-    const bool scrolls = clientWidth > room.width() || clientHeight > room.height();
-    scroller_->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setFixedSize(std::min(clientWidth, room.width()), menuPx + std::min(clientHeight, room.height()));
+    // A scroll bar in one direction takes room from the other; widen or
+    // heighten the window for it while the screen allows.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool tall = clientHeight > room.height();
+    const bool wide = clientWidth + (tall ? bar : 0) > room.width();
+    const bool tallToo = tall || clientHeight + (wide ? bar : 0) > room.height();
+    scroller_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(tallToo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int shownWidth = std::min(clientWidth + (tallToo ? bar : 0), room.width());
+    const int shownHeight = std::min(clientHeight + (wide ? bar : 0), room.height());
+    setFixedSize(shownWidth, menuPx + shownHeight);
 }
 
 float frmMain::TwipsPerPixelX() const { return kobant::TwipsPerPixelX(); }
