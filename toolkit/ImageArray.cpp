@@ -89,40 +89,41 @@ void ImageArray::SetVisible(int16 index, bool visible)
     Changed(index);
 }
 
-void ImageArray::SetBorderStyle(int16 index, int16 style)
+template <typename Change>
+void ImageArray::Reshape(int16 index, Change change)
 {
     Cell& cell = cells_[Checked(index)];
+    Changed(index);  // the old place
+    change(cell);
     Changed(index);
-    cell.BorderStyle = style;
-    FitToPicture(cell);
-    Changed(index);
+}
+
+void ImageArray::SetBorderStyle(int16 index, int16 style)
+{
+    Reshape(index, [&](Cell& cell) {
+        cell.BorderStyle = style;
+        FitToPicture(cell);
+    });
 }
 
 void ImageArray::SetLeft(int16 index, float left)
 {
-    Cell& cell = cells_[Checked(index)];
-    Changed(index);
-    cell.Left = left;
-    Changed(index);
+    Reshape(index, [&](Cell& cell) { cell.Left = left; });
 }
 
 void ImageArray::SetTop(int16 index, float top)
 {
-    Cell& cell = cells_[Checked(index)];
-    Changed(index);
-    cell.Top = top;
-    Changed(index);
+    Reshape(index, [&](Cell& cell) { cell.Top = top; });
 }
 
 void ImageArray::SetSize(int16 index, float width, float height)
 {
-    Cell& cell = cells_[Checked(index)];
-    if (cell.picture)
+    if (cells_[Checked(index)].picture)
         return;
-    Changed(index);
-    cell.Width = width;
-    cell.Height = height;
-    Changed(index);
+    Reshape(index, [&](Cell& cell) {
+        cell.Width = width;
+        cell.Height = height;
+    });
 }
 
 void ImageArray::Drag(int16 index)

@@ -76,6 +76,9 @@ private:
     std::size_t Checked(int16 index) const;
     void FitToPicture(Cell& cell) const;
     void Changed(int16 index) const;
+    // A change of place, size or border: both the old and the new rectangle change.
+    template <typename Change>
+    void Reshape(int16 index, Change change);
 
     std::vector<Cell> cells_;
     float twipsPerPixelX_;
