@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   libx11-dev
   xvfb xdotool imagemagick x11-utils
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "ImageArrayWidget.h"
 
+#include "ImageArrayAccessible.h"
 #include "PictureHolder.h"
 #include "Screen.h"
 
@@ -35,6 +36,7 @@ ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     cells_.SetObserver(this);
+    AttachAccessible(*this, cells_);
 }
 
 ImageArrayWidget::~ImageArrayWidget()
@@ -108,8 +110,10 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
 
 void ImageArrayWidget::CellChanged(int16 index)
 {
-    if (!wholeRepaintPending_)
+    if (!wholeRepaintPending_) {
         update(CellRect(index));
+        NotifyAccessibleCellChanged(*this, index);
+    }
 }
 
 void ImageArrayWidget::ArrayChanged()
@@ -119,6 +123,7 @@ void ImageArrayWidget::ArrayChanged()
     if (!wholeRepaintPending_) {
         wholeRepaintPending_ = true;
         update();
+        NotifyAccessibleCellsReloaded(*this);
     }
 }
 

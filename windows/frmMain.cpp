@@ -2,6 +2,7 @@
 
 #include "frmOption.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/PixelArtIcon.h"
 #include "toolkit/Screen.h"
 #include "toolkit/SystemMetrics.h"
 
@@ -63,10 +64,7 @@ frmMain::frmMain()
     setWindowTitle(QStringLiteral("Kobant"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QIcon icon;
-    icon.addPixmap(pinIcon_.pixmap());
-    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/pin16.xpm")));
-    setWindowIcon(icon);
+    setWindowIcon(PixelArtIcon({pinIcon_.pixmap(), QPixmap(QStringLiteral(":/pictures/pin16.xpm"))}));
 
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
@@ -79,6 +77,7 @@ frmMain::frmMain()
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(false);
     board_ = new ImageArrayWidget(pin_, *this);
+    board_->setAccessibleName(QStringLiteral("盤面"));
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
     scroller_->setWidget(board_);
@@ -105,9 +104,10 @@ void frmMain::BuildStrip()
     btnStart_ = new QPushButton(frm_);
     btnStart_->setGeometry(TwipsRect(150, 50, 390, 390));
     const QPixmap face(QStringLiteral(":/pictures/start.xpm"));
-    btnStart_->setIcon(QIcon(face));
+    btnStart_->setIcon(PixelArtIcon({face}));
     btnStart_->setIconSize(face.size());
     btnStart_->setToolTip(QStringLiteral("開始"));
+    btnStart_->setAccessibleName(btnStart_->toolTip());
     connect(btnStart_, &QPushButton::clicked, this, [this] { btnStart_Click(); });
 
     lblTime_->setParent(frm_);
@@ -122,6 +122,7 @@ void frmMain::BuildStrip()
     windowBackground.setColor(QPalette::Window, windowBackground.color(QPalette::Base));
     lblTime_->setPalette(windowBackground);
     lblTime_->setToolTip(QStringLiteral("経過秒数"));
+    lblTime_->setAccessibleName(lblTime_->toolTip());
 
     Label1_ = new QLabel(QStringLiteral("秒"), frm_);
     Label1_->setGeometry(TwipsRect(1350, 150, 315, 315));

@@ -1,0 +1,144 @@
+#include "ImageArrayAccessible.h"
+
+#include "ImageArrayWidget.h"
+#include "ImageCellAccessible.h"
+
+#include <QHash>
+
+namespace kobant {
+namespace {
+
+// The factory is handed only the widget; this tells it the widget's cells.
+QHash<const QObject*, const ImageArray*>& AttachedCells()
+{
+    static QHash<const QObject*, const ImageArray*> attached;
+    return attached;
+}
+
+QAccessibleInterface* CreateBoardAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(ImageArrayWidget::staticMetaObject.className()))
+        return nullptr;
+    const ImageArray* cells = AttachedCells().value(object);
+    return cells ? new ImageArrayAccessible(*static_cast<ImageArrayWidget*>(object), *cells) : nullptr;
+}
+
+} // namespace
+
+void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateBoardAccessible);
+        return true;
+    }();
+    (void)installed;
+    AttachedCells().insert(&widget, &cells);
+    QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { AttachedCells().remove(gone); });
+}
+
+void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
+    event.setChild(index - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(&widget, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+}
+
+ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const ImageArray& cells)
+    : QAccessibleWidget(&widget, QAccessible::Table), cells_(cells)
+{}
+
+ImageArrayAccessible::~ImageArrayAccessible() { ForgetCells(); }
+
+const ImageArrayWidget& ImageArrayAccessible::board() const { return *static_cast<const ImageArrayWidget*>(widget()); }
+
+void ImageArrayAccessible::ForgetCells()
+{
+    for (const auto& [index, id] : cellIds_)
+        QAccessible::deleteAccessibleInterface(id);
+    cellIds_.clear();
+}
+
+int ImageArrayAccessible::CellsPerRow() const
+{
+    const int last = cells_.UBound();
+    if (last < 1)
+        return 1;
+    const float firstTop = cells_.Unchecked(1).Top;
+    int count = 1;
+    while (count < last && cells_.Unchecked(static_cast<int16>(count + 1)).Top == firstTop)
+        ++count;
+    return count;
+}
+
+void* ImageArrayAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int ImageArrayAccessible::childCount() const { return cells_.UBound(); }
+
+QAccessibleInterface* ImageArrayAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    const auto element = static_cast<int16>(index + 1);
+    if (!cells_.TryGet(element))
+        return nullptr;
+    if (const auto found = cellIds_.find(element); found != cellIds_.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto* cell = new ImageCellAccessible(const_cast<ImageArrayAccessible&>(*this), element);
+    cellIds_.emplace(element, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+int ImageArrayAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* cell = dynamic_cast<const ImageCellAccessible*>(child);
+    return cell && cell->parent() == this && cell->isValid() ? cell->index() - 1 : -1;
+}
+
+QAccessibleInterface* ImageArrayAccessible::childAt(int x, int y) const
+{
+    const int16 index = board().CellAt(board().mapFromGlobal(QPoint(x, y)));
+    return index != 0 ? child(index - 1) : nullptr;
+}
+
+int ImageArrayAccessible::columnCount() const { return childCount() > 0 ? CellsPerRow() : 0; }
+
+int ImageArrayAccessible::rowCount() const
+{
+    const int perRow = CellsPerRow();
+    return (childCount() + perRow - 1) / perRow;
+}
+
+QAccessibleInterface* ImageArrayAccessible::cellAt(int row, int column) const
+{
+    const int perRow = CellsPerRow();
+    if (row < 0 || column < 0 || column >= perRow)
+        return nullptr;
+    return child(row * perRow + column);
+}
+
+QString ImageArrayAccessible::columnDescription(int column) const { return QStringLiteral("列 %1").arg(column + 1); }
+
+QString ImageArrayAccessible::rowDescription(int row) const { return QStringLiteral("行 %1").arg(row + 1); }
+
+void ImageArrayAccessible::modelChange(QAccessibleTableModelChangeEvent* /*event*/)
+{
+    // A reload may drop or renumber cells; readers ask for them afresh.
+    ForgetCells();
+}
+
+} // namespace kobant

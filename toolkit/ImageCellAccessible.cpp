@@ -1,0 +1,85 @@
+#include "ImageCellAccessible.h"
+
+#include "ImageArrayAccessible.h"
+#include "ImageArrayWidget.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace kobant {
+namespace {
+
+QString Holding(CellTag tag)
+{
+    switch (tag) {
+    case CellTag::Set: return QStringLiteral("ピン");
+    case CellTag::Non: return QStringLiteral("穴");
+    case CellTag::Ok: return QStringLiteral("着地できる穴");
+    case CellTag::Blank: break;
+    }
+    return {};
+}
+
+} // namespace
+
+bool ImageCellAccessible::isValid() const
+{
+    // The array may have been reloaded smaller since a reader took this cell.
+    return board_.isValid() && board_.cells().TryGet(index_) != nullptr;
+}
+
+QWindow* ImageCellAccessible::window() const { return board_.window(); }
+
+QAccessibleInterface* ImageCellAccessible::parent() const { return &board_; }
+
+QAccessibleInterface* ImageCellAccessible::table() const { return &board_; }
+
+int ImageCellAccessible::rowIndex() const { return (index_ - 1) / board_.CellsPerRow(); }
+
+int ImageCellAccessible::columnIndex() const { return (index_ - 1) % board_.CellsPerRow(); }
+
+QString ImageCellAccessible::text(QAccessible::Text type) const
+{
+    const Cell* cell = board_.cells().TryGet(index_);
+    if (!cell)
+        return {};
+    switch (type) {
+    case QAccessible::Name: return QStringLiteral("行 %1 列 %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+    case QAccessible::Value:
+    case QAccessible::Description: return Holding(cell->Tag);
+    default: return {};
+    }
+}
+
+QRect ImageCellAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const ImageArrayWidget& widget = board_.board();
+    const QRect local = widget.CellRect(index_);
+    return QRect(widget.mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::State ImageCellAccessible::state() const
+{
+    QAccessible::State state;
+    const Cell* cell = board_.cells().TryGet(index_);
+    if (!cell) {
+        state.invalid = true;
+        return state;
+    }
+    const ImageArrayWidget& widget = board_.board();
+    state.invisible = !cell->Visible;
+    state.disabled = !cell->Enabled;
+    state.offscreen = !widget.visibleRegion().intersects(widget.CellRect(index_));
+    return state;
+}
+
+void* ImageCellAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+} // namespace kobant
