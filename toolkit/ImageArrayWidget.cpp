@@ -148,8 +148,14 @@ void ImageArrayWidget::DragBegun(int16 index)
     // too; inside the board it is also painted, under the pointer, so that
     // pictures of the screen show it.
     if (dragIcon_) {
-        const QPixmap& pixmap = PictureHolder::PixmapOf(*dragIcon_);
-        QGuiApplication::setOverrideCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
+        const QPixmap& picture = PictureHolder::PixmapOf(*dragIcon_);
+        // On a scaled screen the pointer must match the painted peg's size,
+        // pixel for pixel.
+        const qreal scale = devicePixelRatioF();
+        QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
+        pixmap.setDevicePixelRatio(scale);
+        QGuiApplication::setOverrideCursor(QCursor(pixmap, picture.width() / 2, picture.height() / 2));
     }
 }
 

@@ -92,7 +92,11 @@ frmMain::frmMain()
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The board widget watches the cell array, a member: it must go first.
+    delete takeCentralWidget();
+}
 
 void frmMain::BuildStrip()
 {
