@@ -24,6 +24,7 @@ bool Game::Start()
     const float X = form_.TwipsPerPixelX();
     const float Y = form_.TwipsPerPixelY();
     fields_.PinMgTwips = CInt16(static_cast<float>(settings.PinMg) * X);
+    boardWidth_ = settings.MaxPinWidth;
 
     form_.dTimer().SetEnabled(false);
     form_.CntTimer().SetEnabled(false);
@@ -96,12 +97,12 @@ void Game::ClearOkMarks() { kobant::ClearOkMarks(form_.pin(), form_.Pictures().n
 
 int16 Game::CheckNoMove() const
 {
-    return kobant::CheckNoMove(form_.pin(), settings.MaxPinWidth, fields_.PinMgTwips);
+    return kobant::CheckNoMove(form_.pin(), boardWidth_, fields_.PinMgTwips);
 }
 
 int16 Game::IsJumpDistance(int16 cell) const
 {
-    return kobant::IsJumpDistance(fields_.DragPin, cell, settings.MaxPinWidth);
+    return kobant::IsJumpDistance(fields_.DragPin, cell, boardWidth_);
 }
 
 } // namespace kobant

@@ -36,6 +36,9 @@ public:
     void pin_DragOver(int16 Index, float X, float Y, int16 State);
     void pin_DragDrop(int16 Index, float X, float Y);
     void dTimer_Timer();
+    // A command chosen while a peg is lifted (by the keyboard) puts it back
+    // first, as a release off the board would.
+    void CancelDrag();
 
     void menuUndo_Click();
     void CntTimer_Timer();
@@ -50,10 +53,14 @@ public:
 
 private:
     void EndGame();
+    void PutPegBack();
     void SetCell(int16 index, CellTag tag, const Picture* picture);
 
     MainForm& form_;
     GameFields fields_;
+    // MaxPinWidth as the board in play was built with; settings written but
+    // refused by Start do not reach the rules.
+    int16 boardWidth_ = 0;
 };
 
 } // namespace kobant

@@ -1,5 +1,7 @@
 #include "JumpRules.h"
 
+#include <cmath>
+
 namespace kobant {
 namespace {
 
@@ -22,16 +24,18 @@ int16 Legal(const ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, i
     if (!source.Visible)
         return 0;
     // Index arithmetic wraps at the row ends; the landing cell must really lie
-    // rowStep rows below the source.
+    // rowStep rows below the source. Where a pixel is a fraction of a twip the
+    // sums differ in their last bits; any other row lies a whole row away.
     const float expectedTop = source.Top + static_cast<float>(rowStep) * source.Height
                               + static_cast<float>(Mul16(rowStep, pinMgTwips));
-    return target.Top == expectedTop ? 1 : 0;
+    return std::fabs(target.Top - expectedTop) < 0.5f ? 1 : 0;
 }
 
 } // namespace
 
 int16 CanJump(const ImageArray& pin, int16 pinMgTwips, int16 cell, int16 offset, int16 rowStep)
 {
+    static_cast<void>(pin[cell]);  // a source that is not a cell is a caller's fault: throws
     return Legal(pin, pinMgTwips, cell, offset, rowStep);
 }
 

@@ -15,7 +15,7 @@ void Game::pin_MouseDown(int16 Index, int16 /*Button*/, int16 /*Shift*/, float /
     if (tag == CellTag::Non || !visible)
         return;
     fields_.DragPin = Index;
-    for (const Jump& jump : Jumps(settings.MaxPinWidth))
+    for (const Jump& jump : Jumps(boardWidth_))
         MarkJump(Index, jump.offset, jump.rowStep);
     form_.dTimer().SetEnabled(true);
     form_.CntTimer().SetEnabled(true);
@@ -72,6 +72,18 @@ void Game::dTimer_Timer()
     const int16 right = form_.GetAsyncKeyState(VK_RBUTTON);
     if (left != 0 || right != 0)
         return;
+    PutPegBack();
+}
+
+void Game::CancelDrag()
+{
+    // The drag watch runs exactly while a lifted peg is not yet dropped.
+    if (form_.dTimer().Enabled())
+        PutPegBack();
+}
+
+void Game::PutPegBack()
+{
     form_.dTimer().SetEnabled(false);
     form_.pin().SetPicture(fields_.DragPin, form_.Pictures().pinIcon);
     ClearOkMarks();

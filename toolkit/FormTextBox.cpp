@@ -24,11 +24,12 @@ void FormTextBox::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     // Enter, Escape and Tab belong to the dialog (default and cancel buttons,
-    // focus order) before the box sees a character.
-    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape
-                           || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    // focus order) before the box sees a character; Delete is an editing key,
+    // not a typed character, though X11 gives it a text.
+    const bool notTyped = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape
+                           || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete;
     int16 keyAscii = KeyAsciiOf(event->text());
-    if (!dialogKey && keyAscii != 0 && KeyPress) {
+    if (!notTyped && keyAscii != 0 && KeyPress) {
         KeyPress(keyAscii);
         if (keyAscii == 0) {
             event->accept();

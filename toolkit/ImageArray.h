@@ -54,7 +54,8 @@ public:
     // Copies the template's current settings; the new element starts hidden.
     // Throws std::invalid_argument when the element is loaded already.
     void Load(int16 index);
-    // Throws std::invalid_argument for the template or an element not loaded.
+    // Throws std::invalid_argument for the template, std::out_of_range for an
+    // element not loaded.
     void Unload(int16 index);
 
     void SetTag(int16 index, CellTag tag) { cells_[Checked(index)].Tag = tag; }

@@ -185,6 +185,10 @@ void ImageArrayWidget::MoveDragImage(QPoint point)
 
 void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
 {
+    // With only the pressed button down, a drag still open lost its release
+    // to some other window.
+    if (Dragging() && event->buttons() == event->button())
+        EndDrag();
     if (Dragging())
         return;
     const QPoint point = event->position().toPoint();

@@ -38,6 +38,8 @@ public:
     int16 CellAt(QPoint point) const;
     QRect CellRect(int16 index) const;
     bool Dragging() const { return dragSource_ != 0; }
+    // Ends a drag without a drop.
+    void CancelDrag() { EndDrag(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -75,6 +75,8 @@ frmMain::frmMain()
 
     scroller_ = new QScrollArea(client);
     scroller_->setFrameShape(QFrame::NoFrame);
+    // Cells are pictures, not controls: a press on the board moves no focus.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(false);
     board_ = new ImageArrayWidget(pin_, *this);
     board_->setAccessibleName(QStringLiteral("盤面"));
@@ -141,7 +143,10 @@ void frmMain::BuildMenu()
     menuUndo_->setText(QStringLiteral("一手もどす(&U)"));
     menuUndo_->setEnabled(false);
     menuGame_->addAction(menuUndo_);
-    connect(menuUndo_, &QAction::triggered, this, [this] { Guarded([this] { game_.menuUndo_Click(); }); });
+    connect(menuUndo_, &QAction::triggered, this, [this] {
+        CancelDrag();
+        Guarded([this] { game_.menuUndo_Click(); });
+    });
     menuGame_->addSeparator();
     menuOption_ = menuGame_->addAction(QStringLiteral("設定(&O)..."));
     connect(menuOption_, &QAction::triggered, this, [this] { menuOption_Click(); });
@@ -164,8 +169,16 @@ void frmMain::btnStart_Click()
 
 void frmMain::menuStart_Click() { game_.Start(); }
 
+void frmMain::CancelDrag()
+{
+    board_->CancelDrag();
+    Guarded([this] { game_.CancelDrag(); });
+}
+
 void frmMain::menuOption_Click()
 {
+    // The dialog takes the mouse: a peg still held would never be dropped.
+    CancelDrag();
     frmOption dialog(*this);
     dialog.exec();
 }

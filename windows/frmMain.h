@@ -60,6 +60,7 @@ protected:
 
 private:
     void Form_Unload();
+    void CancelDrag();
     void BuildStrip();
     void BuildMenu();
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -152,5 +153,15 @@ void frmOption::btnOK_Click()
 }
 
 void frmOption::btnCancel_Click() { reject(); }
+
+void frmOption::keyPressEvent(QKeyEvent* event)
+{
+    // Escape clicks the cancel button rather than closing past it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btnCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 } // namespace kobant

@@ -38,6 +38,9 @@ public:
     // The key filter of the three boxes: digits and backspace pass.
     static void FilterKey(int16& KeyAscii);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     FormTextBox* NewDigitBox(double left, double top);
     void Refuse(FormTextBox* box);
