@@ -32,7 +32,12 @@ int16 FakeMainForm::GetAsyncKeyState(int16 key)
     return key == VK_LBUTTON ? leftButton : key == VK_RBUTTON ? rightButton : 0;
 }
 
-void FakeMainForm::MsgBox(const std::string& text, int16 style) { messages.push_back({text, style}); }
+void FakeMainForm::MsgBox(const std::string& text, int16 style)
+{
+    messages.push_back({text, style});
+    if (whileMessageShown)
+        whileMessageShown(messages.back());
+}
 
 float FakeMainForm::Rnd()
 {

@@ -6,6 +6,7 @@
 #include "game/MainForm.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // What the game did.
     float windowWidth = 0, windowHeight = 0;
     std::vector<ShownMessage> messages;
+    // Runs while a message box is open, after it has been recorded: the box is
+    // modal, so this is where a test sees the state the player sees.
+    std::function<void(const ShownMessage&)> whileMessageShown;
     int dragsBegun = 0;
 
     FakeTimer dTimerControl, cntTimerControl;

@@ -1,0 +1,114 @@
+// The end of a game: after a jump that leaves no jump, the board locks and
+// the player is told the result.
+
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kobant::testing {
+namespace {
+
+class GameEndTest : public GameTest {
+protected:
+    void ExpectOver()
+    {
+        for (int i = 1; i <= Cells(); ++i)
+            EXPECT_FALSE(cell(i).Enabled) << i;
+        EXPECT_FALSE(form.dTimerControl.enabled);
+        EXPECT_FALSE(form.cntTimerControl.enabled);
+    }
+};
+
+TEST_F(GameEndTest, OnePegLeftIsCongratulated)
+{
+    StartBoard(3, 1);
+    Play(3, 1);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
+    EXPECT_EQ(form.messages[0].style, MB_ICONINFORMATION);
+    ExpectOver();
+    EXPECT_EQ(Tags(), "x..");  // the final position stays on show
+}
+
+TEST_F(GameEndTest, StuckPegsAreCountedWithTheSecondsOnTheClock)
+{
+    StartBoard(4, 1);
+    PickUp(2);
+    DropOn(2);
+    for (int second = 0; second < 105; ++second)
+        game.CntTimer_Timer();
+    Play(3, 1);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].text, "手詰まり\r\n\r\n残り : \t2個\r\n時間 : \t105秒");
+    ExpectOver();
+    EXPECT_EQ(form.lblTimeControl.caption, "105");
+}
+
+TEST_F(GameEndTest, TheBoardIsLockedAndTheClockStoppedWhileTheMessageIsOpen)
+{
+    StartBoard(3, 1);
+    bool seen = false;
+    form.whileMessageShown = [&](const ShownMessage&) {
+        seen = true;
+        ExpectOver();
+    };
+    Play(3, 1);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
+{
+    StartBoard(3, 1);
+    Play(3, 1);
+    EXPECT_EQ(game.fields().UndoTo, 0);
+    EXPECT_EQ(game.fields().UndoFrom, 0);
+    EXPECT_EQ(game.fields().UndoMid, 0);
+    EXPECT_FALSE(form.menuUndoControl.enabled);
+    game.menuUndo_Click();
+    EXPECT_EQ(Tags(), "x..");
+    ExpectOver();
+}
+
+TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
+{
+    StartBoard(5, 1);
+    Lay(".xx.x");
+    form.pin().SetVisible(5, false);
+    Play(3, 1);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
+}
+
+TEST_F(GameEndTest, AJumpThatLeavesAJumpDoesNotEndTheGame)
+{
+    StartBoard(5, 1);
+    Lay(".xxxx");
+    Play(3, 1);
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(cell(1).Enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+}
+
+TEST_F(GameEndTest, ABoardWithoutAJumpFromTheStartNeverEnds)
+{
+    StartBoard(2, 2);
+    for (int from = 2; from <= 4; ++from)
+        for (int to = 1; to <= 4; ++to)
+            Play(from, to);
+    form.leftButton = form.rightButton = 0;
+    game.dTimer_Timer();
+    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(cell(2).Enabled);
+}
+
+TEST_F(GameEndTest, ANewGameAfterTheEndCanBePlayedAtOnce)
+{
+    StartBoard(3, 1);
+    Play(3, 1);
+    StartBoard(3, 1);
+    Play(3, 1);
+    EXPECT_EQ(form.messages.size(), 2u);
+}
+
+} // namespace
+} // namespace kobant::testing

@@ -1,0 +1,80 @@
+#include "GameFixture.h"
+
+#include <stdexcept>
+
+namespace kobant::testing {
+
+void GameTest::StartBoard(int width, int height)
+{
+    game.settings.MaxPinWidth = static_cast<int16>(width);
+    game.settings.MaxPinHeight = static_cast<int16>(height);
+    if (!game.Start())
+        throw std::invalid_argument("board refused");
+}
+
+void GameTest::Lay(std::string_view cells)
+{
+    ImageArray& pin = form.pin();
+    int16 index = 0;
+    for (char c : cells) {
+        if (c == ' ')
+            continue;
+        ++index;
+        if (index > pin.UBound())
+            throw std::invalid_argument("more cells than the board has");
+        const bool peg = c == 'x';
+        pin.SetTag(index, peg ? CellTag::Set : c == 'o' ? CellTag::Ok : CellTag::Non);
+        pin.SetPicture(index, peg ? &form.pinPicture : &form.nonPicture);
+    }
+    if (index != pin.UBound())
+        throw std::invalid_argument("fewer cells than the board has");
+}
+
+char GameTest::TagChar(const Cell& c) const
+{
+    switch (c.Tag) {
+    case CellTag::Set: return 'x';
+    case CellTag::Non: return '.';
+    case CellTag::Ok: return 'o';
+    case CellTag::Blank: break;
+    }
+    return '?';
+}
+
+char GameTest::PictureChar(const Cell& c) const
+{
+    const Picture* p = c.picture;
+    return p == nullptr                ? '-'
+           : p == &form.pinPicture     ? 'p'
+           : p == &form.nonPicture     ? 'n'
+           : p == &form.okPicture      ? 'k'
+           : p == &form.curPinPicture  ? 'c'
+           : p == &form.dragPicture    ? 'd'
+                                       : '?';
+}
+
+std::string GameTest::Row(char (GameTest::*describe)(const Cell&) const)
+{
+    std::string text;
+    const int width = game.settings.MaxPinWidth;
+    for (int i = 1; i <= Cells(); ++i) {
+        text += (this->*describe)(cell(i));
+        if (i % width == 0 && i != Cells())
+            text += ' ';
+    }
+    return text;
+}
+
+std::string GameTest::Tags() { return Row(&GameTest::TagChar); }
+std::string GameTest::Pictures() { return Row(&GameTest::PictureChar); }
+
+void GameTest::PickUp(int cell) { game.pin_MouseDown(static_cast<int16>(cell), 1, 0, 100, 100); }
+void GameTest::DropOn(int cell) { game.pin_DragDrop(static_cast<int16>(cell), 100, 100); }
+
+void GameTest::Play(int from, int to)
+{
+    PickUp(from);
+    DropOn(to);
+}
+
+} // namespace kobant::testing

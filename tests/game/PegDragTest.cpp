@@ -1,0 +1,207 @@
+// One move: pick-up, hover, drop, and the watch for a release off the cells.
+
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kobant::testing {
+namespace {
+
+class PegDragTest : public GameTest {
+protected:
+    void SetUp() override { StartBoard(5, 5); }
+
+    void Hover(int cell, int16 state) { game.pin_DragOver(static_cast<int16>(cell), 10, 10, state); }
+};
+
+TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
+{
+    form.pin().SetVisible(13, false);
+    for (int pressed : {1, 13}) {
+        PickUp(pressed);
+        EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+        EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+        EXPECT_FALSE(form.dTimerControl.enabled);
+        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_EQ(form.dragsBegun, 0);
+        EXPECT_EQ(game.fields().DragPin, 0);
+    }
+}
+
+TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
+{
+    Lay("..... .xxx. .xxx. .xxx. .....");
+    PickUp(13);
+    EXPECT_EQ(game.fields().DragPin, 13);
+    EXPECT_EQ(Tags(), "o.o.o .xxx. oxxxo .xxx. o.o.o");
+    EXPECT_EQ(Pictures(), "nnnnn npppn npcpn npppn nnnnn");
+    EXPECT_EQ(cell(13).DragIcon, &form.dragPicture);
+    EXPECT_TRUE(form.dTimerControl.enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(form.dragsBegun, 1);
+}
+
+TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
+{
+    for (int16 button : {1, 2, 4}) {
+        for (int16 shift : {0, 1, 2, 4, 7}) {
+            StartBoard(5, 5);
+            game.pin_MouseDown(3, button, shift, 0, 0);
+            EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx") << button << ", " << shift;
+            EXPECT_TRUE(form.dTimerControl.enabled);
+        }
+    }
+}
+
+TEST_F(PegDragTest, APegWithoutAJumpIsPickedUpButEveryDropPutsItBack)
+{
+    PickUp(12);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_TRUE(form.dTimerControl.enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(form.dragsBegun, 1);
+    for (int target = 1; target <= 25; ++target) {
+        PickUp(12);
+        DropOn(target);
+        ASSERT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << target;
+        ASSERT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp") << target;
+    }
+}
+
+TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
+{
+    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(13);
+    Hover(1, 0);
+    EXPECT_EQ(cell(1).picture, &form.okPicture);
+    Hover(1, 2);
+    EXPECT_EQ(cell(1).picture, &form.okPicture);
+    Hover(1, 1);
+    EXPECT_EQ(cell(1).picture, &form.nonPicture);
+    Hover(1, 2);
+    EXPECT_EQ(cell(1).picture, &form.nonPicture);
+    EXPECT_EQ(cell(1).Tag, CellTag::Ok);
+}
+
+TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
+{
+    Lay(".xx.x xxxxx xxxxx xxx.x xxxx.");
+    PickUp(13);
+    ASSERT_EQ(Tags(), "oxx.x xxxxx xxxxx xxx.x xxxx.");
+    form.pin().SetTag(4, CellTag::Ok);  // marked, but not at jump distance
+    const std::string pictures = Pictures();
+    for (int over : {13, 12, 3, 4, 25}) {
+        for (int16 state : {0, 1, 2}) {
+            Hover(over, state);
+            EXPECT_EQ(Pictures(), pictures) << "over " << over << ", state " << state;
+        }
+    }
+}
+
+TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
+{
+    Lay("xx.xx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(13);
+    Hover(3, 0);
+    DropOn(3);
+    EXPECT_EQ(Tags(), "xxxxx xx.xx xx.xx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "ppppp ppnpp ppnpp ppppp ppppp");
+    EXPECT_EQ(game.fields().UndoFrom, 13);
+    EXPECT_EQ(game.fields().UndoTo, 3);
+    EXPECT_EQ(game.fields().UndoMid, 8);
+    EXPECT_TRUE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
+{
+    Lay("..... .xxx. .xxx. .xxx. .....");
+    PickUp(13);
+    DropOn(1);
+    EXPECT_EQ(Tags(), "x.... ..xx. .x.x. .xxx. .....");
+    EXPECT_EQ(Pictures(), "pnnnn nnppn npnpn npppn nnnnn");
+    EXPECT_EQ(game.fields().UndoMid, 7);
+}
+
+struct RefusedDrop {
+    const char* name;
+    int target;
+};
+
+class RefusedDropTest : public PegDragTest, public ::testing::WithParamInterface<RefusedDrop> {};
+
+TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
+{
+    Play(3, 1);  // a move to take back, and the clock running
+    const char* board = "x.xxx xxxxx xx..x xxxxx xxxx.";
+    Lay(board);
+    PickUp(12);
+    ASSERT_EQ(Tags(), "xoxxx xxxxx xx..x xxxxx xxxx.");
+    const std::string name = GetParam().name;
+    if (name == "MarkedButHidden")
+        form.pin().SetVisible(2, false);
+    if (name == "MarkedButNotAtJumpDistance")
+        form.pin().SetTag(25, CellTag::Ok);
+
+    DropOn(GetParam().target);
+    EXPECT_EQ(Tags(), board);
+    EXPECT_EQ(Pictures(), "pnppp ppppp ppnnp ppppp ppppn");
+    EXPECT_EQ(game.fields().UndoFrom, 3);
+    EXPECT_EQ(game.fields().UndoTo, 1);
+    EXPECT_EQ(game.fields().UndoMid, 2);
+    EXPECT_TRUE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RefusedDropTest,
+    ::testing::Values(RefusedDrop{"OnItself", 12}, RefusedDrop{"OnAPeg", 15}, RefusedDrop{"OnAPegAtJumpDistance", 22},
+                      RefusedDrop{"OnAnUnmarkedHoleAtJumpDistance", 14}, RefusedDrop{"OnAHoleNextToIt", 13},
+                      RefusedDrop{"MarkedButHidden", 2}, RefusedDrop{"MarkedButNotAtJumpDistance", 25}),
+    [](const ::testing::TestParamInfo<RefusedDrop>& info) { return std::string(info.param.name); });
+
+TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
+{
+    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(3);
+    const struct {
+        int16 left, right;
+    } held[] = {{-32768, 0}, {0, -32768}, {1, 0}, {0, 1}, {-32767, -32767}};
+    for (const auto& buttons : held) {
+        form.leftButton = buttons.left;
+        form.rightButton = buttons.right;
+        game.dTimer_Timer();
+        EXPECT_TRUE(form.dTimerControl.enabled);
+        EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+        EXPECT_EQ(cell(3).picture, &form.curPinPicture);
+    }
+}
+
+TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
+{
+    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(3);
+    Hover(1, 0);
+    form.leftButton = form.rightButton = 0;
+    game.dTimer_Timer();
+    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_FALSE(form.menuUndoControl.enabled);
+}
+
+TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)
+{
+    Play(3, 1);
+    Play(5, 3);
+    EXPECT_EQ(Tags(), "x.x.. xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(game.fields().UndoFrom, 5);
+}
+
+} // namespace
+} // namespace kobant::testing

@@ -1,0 +1,86 @@
+// Take-back of the last jump, one level.
+
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kobant::testing {
+namespace {
+
+class TakeBackTest : public GameTest {
+protected:
+    void SetUp() override { StartBoard(5, 5); }
+
+    void ExpectNothingRecorded()
+    {
+        EXPECT_EQ(game.fields().UndoTo, 0);
+        EXPECT_EQ(game.fields().UndoFrom, 0);
+        EXPECT_EQ(game.fields().UndoMid, 0);
+        EXPECT_FALSE(form.menuUndoControl.enabled);
+    }
+};
+
+TEST_F(TakeBackTest, PutsTheLastJumpBackAndLeavesTheClockRunning)
+{
+    Play(3, 1);
+    game.CntTimer_Timer();
+    game.CntTimer_Timer();
+    game.menuUndo_Click();
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    ExpectNothingRecorded();
+    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(game.fields().TimeCnt, 2);
+    EXPECT_EQ(form.lblTimeControl.caption, "2");
+    EXPECT_EQ(game.fields().DragPin, 3);
+    game.CntTimer_Timer();
+    EXPECT_EQ(form.lblTimeControl.caption, "3");
+}
+
+TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
+{
+    Play(3, 1);
+    Play(13, 3);
+    game.menuUndo_Click();
+    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    ExpectNothingRecorded();
+
+    game.menuUndo_Click();  // the record is empty now
+    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    ExpectNothingRecorded();
+
+    Play(13, 3);
+    EXPECT_TRUE(form.menuUndoControl.enabled);
+    EXPECT_EQ(game.fields().UndoFrom, 13);
+    EXPECT_EQ(game.fields().UndoTo, 3);
+    EXPECT_EQ(game.fields().UndoMid, 8);
+}
+
+TEST_F(TakeBackTest, RightAfterANewGameDoesNothing)
+{
+    game.menuUndo_Click();
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    ExpectNothingRecorded();
+    EXPECT_FALSE(form.cntTimerControl.enabled);
+}
+
+TEST_F(TakeBackTest, AFailedDropAfterAJumpDoesNotLoseTheRecord)
+{
+    Play(3, 1);
+    PickUp(13);
+    DropOn(12);
+    game.menuUndo_Click();
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+}
+
+TEST_F(TakeBackTest, TheRestoredPegsCanJumpAgain)
+{
+    Play(3, 1);
+    game.menuUndo_Click();
+    Play(11, 1);
+    EXPECT_EQ(Tags(), "xxxxx .xxxx .xxxx xxxxx xxxxx");
+}
+
+} // namespace
+} // namespace kobant::testing

@@ -1,0 +1,64 @@
+#pragma once
+// The real main window, shown on the offscreen screen, with its message boxes
+// recorded and a mouse that plays on its board.
+
+#include "MessageRecorder.h"
+#include "WindowMouse.h"
+#include "windows/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kobant::gui {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { window.show(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Focus and the menu's access keys need the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    Game& game() { return window.game(); }
+    const GameFields& fields() const { return window.game().fields(); }
+    const ImageArray& pin() const { return window.cells(); }
+    const CellPictures& icons() const { return window.cellPictures(); }
+    // The window's own accessors; on a non-const window the names reach the
+    // game's interface instead.
+    QLabel* lblTime() const { return window.lblTime(); }
+    QAction* menuUndo() const { return window.menuUndo(); }
+
+    // The centre of a cell, in the window's coordinates; the board scrolls it
+    // into view first, as the player would.
+    QPoint CellPoint(int16 index);
+    QPoint StripPoint() const;  // on the strip, clear of its controls
+
+    void PickUp(int16 index, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void DropOn(int16 index, Qt::MouseButton button = Qt::LeftButton);
+    void Jump(int16 from, int16 to);
+    // A command of the game menu by the keyboard: Alt+G, then its access key.
+    void ChooseFromGameMenu(Qt::Key accessKey);
+    // New settings and a new game, as the settings dialog's OK gives them.
+    void NewBoard(int16 width, int16 height, int16 gap = 5);
+
+    // Every cell, row by row, rows parted by blanks. Each character tells the
+    // state and the picture together:
+    //   o peg   . hole   x marked landing cell   X marked, under the pointer
+    //   @ the lifted peg   ? a state shown with the wrong picture
+    std::string BoardText() const;
+    // The take-back record (from, to, over) and whether the command is enabled.
+    std::string TakeBack() const;
+
+    MessageRecorder messages;  // before the window, so that no box of it ever waits
+    frmMain window;
+    WindowMouse mouse{window};
+};
+
+} // namespace kobant::gui
