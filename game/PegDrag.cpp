@@ -9,6 +9,10 @@ namespace kobant {
 
 void Game::pin_MouseDown(int16 Index, int16 /*Button*/, int16 /*Shift*/, float /*X*/, float /*Y*/)
 {
+    // A release off the board is seen only at the drag watch's next tick; a
+    // press that comes first must not find the last peg lifted and its marks
+    // still standing.
+    CancelDrag();
     ImageArray& pin = form_.pin();
     const bool visible = pin[Index].Visible;
     const CellTag tag = pin[Index].Tag;
@@ -70,7 +74,9 @@ void Game::dTimer_Timer()
 {
     const int16 left = form_.GetAsyncKeyState(VK_LBUTTON);
     const int16 right = form_.GetAsyncKeyState(VK_RBUTTON);
-    if (left != 0 || right != 0)
+    // Any button lifts a peg, so the middle one holds it too.
+    const int16 middle = form_.GetAsyncKeyState(VK_MBUTTON);
+    if (left != 0 || right != 0 || middle != 0)
         return;
     PutPegBack();
 }

@@ -1,6 +1,8 @@
 #include "FormTextBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace kobant {
 
@@ -16,8 +18,19 @@ int16 FormTextBox::KeyAsciiOf(const QString& typed)
 void FormTextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
     if (GotFocus)
         GotFocus();
+}
+
+void FormTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // The click that brought the focus also placed the caret, undoing what
+    // GotFocus selected; a click that dragged out a selection keeps it.
+    if (focusedByClick_ && !hasSelectedText() && GotFocus)
+        GotFocus();
+    focusedByClick_ = false;
 }
 
 void FormTextBox::keyPressEvent(QKeyEvent* event)

@@ -25,8 +25,12 @@ public:
     // is a single-byte one, negative for any other character, 0 for no text.
     static int16 KeyAsciiOf(const QString& typed);
 
+private:
+    bool focusedByClick_ = false;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cmath>
+
 namespace kobant {
 namespace {
 
@@ -56,7 +58,12 @@ void ImageArrayWidget::SetBackground(const QColor& color)
 QRect ImageArrayWidget::CellRect(int16 index) const
 {
     const Cell& cell = cells_[index];
-    return TwipsRect(cell.Left, cell.Top, cell.Width, cell.Height).translated(-origin_);
+    // The array's own twips per pixel: asking the screen per cell is slow on
+    // large boards.
+    const double x = cells_.TwipsPerPixelX(), y = cells_.TwipsPerPixelY();
+    return QRect(static_cast<int>(std::lround(cell.Left / x)), static_cast<int>(std::lround(cell.Top / y)),
+                 static_cast<int>(std::lround(cell.Width / x)), static_cast<int>(std::lround(cell.Height / y)))
+        .translated(-origin_);
 }
 
 int16 ImageArrayWidget::CellAt(QPoint point) const
@@ -144,9 +151,9 @@ void ImageArrayWidget::DragBegun(int16 index)
     hoverCell_ = 0;
     dragPoint_ = mapFromGlobal(QCursor::pos());
     dragPointShown_ = false;
-    // The lifted peg is the pointer itself, so it follows outside the window
-    // too; inside the board it is also painted, under the pointer, so that
-    // pictures of the screen show it.
+    // Over the board the lifted peg is painted under a hidden pointer, so
+    // that it shows wherever the board is drawn; elsewhere the pointer itself
+    // becomes the peg, since the mouse grab follows it out of the window.
     if (dragIcon_) {
         const QPixmap& picture = PictureHolder::PixmapOf(*dragIcon_);
         // On a scaled screen the pointer must match the painted peg's size,
@@ -155,7 +162,8 @@ void ImageArrayWidget::DragBegun(int16 index)
         QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
                                         Qt::FastTransformation);
         pixmap.setDevicePixelRatio(scale);
-        QGuiApplication::setOverrideCursor(QCursor(pixmap, picture.width() / 2, picture.height() / 2));
+        dragCursor_ = QCursor(pixmap, picture.width() / 2, picture.height() / 2);
+        QGuiApplication::setOverrideCursor(dragCursor_);
     }
 }
 
@@ -178,9 +186,12 @@ void ImageArrayWidget::MoveDragImage(QPoint point)
     if (dragPointShown_)
         update(DragImageRect());
     dragPoint_ = point;
-    dragPointShown_ = rect().contains(point);
+    const bool wasShown = dragPointShown_;
+    dragPointShown_ = visibleRegion().contains(point);
     if (dragPointShown_)
         update(DragImageRect());
+    if (dragIcon_ && dragPointShown_ != wasShown)
+        QGuiApplication::changeOverrideCursor(dragPointShown_ ? QCursor(Qt::BlankCursor) : dragCursor_);
 }
 
 void ImageArrayWidget::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include "ImageArray.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QPoint>
 #include <QWidget>
 
@@ -25,11 +26,11 @@ public:
 class ImageArrayWidget : public QWidget, private ImageArrayObserver {
     Q_OBJECT
 public:
-    // origin: where this widget's top left lies in the coordinates of the
-    // cells' Left and Top, in pixels.
     ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidget* parent = nullptr);
     ~ImageArrayWidget() override;
 
+    // Where this widget's top left lies in the coordinates of the cells'
+    // Left and Top, in pixels.
     void SetOrigin(QPoint originPx) { origin_ = originPx; }
     QPoint Origin() const { return origin_; }
     void SetBackground(const QColor& color);
@@ -63,6 +64,7 @@ private:
     bool wholeRepaintPending_ = false;
     int16 dragSource_ = 0;
     const Picture* dragIcon_ = nullptr;  // taken when the drag begins
+    QCursor dragCursor_;
     int16 hoverCell_ = 0;
     QPoint dragPoint_;
     bool dragPointShown_ = false;

@@ -21,7 +21,7 @@ QRect TwipsRect(double left, double top, double width, double height);
 // them for this window; 0 for a size it has not told yet.
 int16 GetSystemMetrics(const QMainWindow& window, int16 index);
 
-// Nonzero while the mouse button is held down (1 left, 2 right).
+// Nonzero while the mouse button is held down (1 left, 2 right, 4 middle).
 int16 GetAsyncKeyState(int16 key);
 
 } // namespace kobant

@@ -12,5 +12,6 @@ constexpr int16 SM_CYMENU = 15;
 
 constexpr int16 VK_LBUTTON = 1;
 constexpr int16 VK_RBUTTON = 2;
+constexpr int16 VK_MBUTTON = 4;
 
 } // namespace kobant

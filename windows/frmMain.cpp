@@ -54,8 +54,8 @@ void Guarded(Handler&& handler)
 
 frmMain::frmMain()
     : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
-      CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }, this),
-      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }, this), lblTimeCaption_(lblTime_),
+      CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }),
+      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }), lblTimeCaption_(lblTime_),
       menuUndoItem_(menuUndo_)
 {
     pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
@@ -119,7 +119,8 @@ void frmMain::BuildStrip()
     lblTime_->setParent(frm_);
     lblTime_->setGeometry(TwipsRect(750, 75, 540, 315));
     lblTime_->setText(QStringLiteral("0"));
-    lblTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Label captions sit at the top of their boxes.
+    lblTime_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblTime_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblTime_->setLineWidth(1);
     lblTime_->setFont(LabelFont());
@@ -131,6 +132,7 @@ void frmMain::BuildStrip()
     lblTime_->setAccessibleName(lblTime_->toolTip());
 
     Label1_ = new QLabel(QStringLiteral("秒"), frm_);
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setGeometry(TwipsRect(1350, 150, 315, 315));
     Label1_->setFont(LabelFont());
 }
@@ -158,16 +160,19 @@ void frmMain::BuildMenu()
 void frmMain::Form_Load()
 {
     game_.settings = Settings{};
-    game_.Start();
+    Guarded([this] { game_.Start(); });
 }
 
 void frmMain::btnStart_Click()
 {
-    game_.Start();
+    Guarded([this] { game_.Start(); });
     frm_->setFocus();
 }
 
-void frmMain::menuStart_Click() { game_.Start(); }
+void frmMain::menuStart_Click()
+{
+    Guarded([this] { game_.Start(); });
+}
 
 void frmMain::CancelDrag()
 {
@@ -201,8 +206,6 @@ void frmMain::Form_Unload()
     QCoreApplication::exit(0);
 }
 
-float frmMain::LeftTwips() const { return static_cast<float>(frameGeometry().left()) * TwipsPerPixelX(); }
-float frmMain::TopTwips() const { return static_cast<float>(frameGeometry().top()) * TwipsPerPixelY(); }
 
 float frmMain::frmHeight() const { return static_cast<float>(frm_->height()) * TwipsPerPixelY(); }
 

@@ -28,9 +28,6 @@ public:
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    // Where a dialog of this window places itself from: the outer top left, twips.
-    float LeftTwips() const;
-    float TopTwips() const;
 
     void Form_Load();
     void btnStart_Click();

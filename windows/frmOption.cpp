@@ -108,7 +108,7 @@ void frmOption::Form_Load()
 
 void frmOption::Refuse(FormTextBox* box)
 {
-    MsgBox(this, InvalidSizeMessage, 48);
+    MsgBox(this, InvalidSizeMessage, MB_ICONEXCLAMATION);
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -124,8 +124,8 @@ void frmOption::btnOK_Click()
         Refuse(txtY_);
         return;
     }
-    // Beyond the design's two tests: a board that cannot be built or a gap
-    // that cannot be laid out is refused here, before any setting changes.
+    // Beyond the two size tests: a board that cannot be built or a gap that
+    // cannot be laid out is refused here, before any setting changes.
     const double gap = Val(TextOf(txtPinMg_));
     const auto fits = [](double value) { return value > -32768.5 && value < 32767.5; };
     if (!fits(width) || !fits(height)) {

@@ -168,12 +168,14 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 {
     Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
     PickUp(3);
+    // Any button lifts a peg, so the middle one holds it as well.
     const struct {
-        int16 left, right;
-    } held[] = {{-32768, 0}, {0, -32768}, {1, 0}, {0, 1}, {-32767, -32767}};
+        int16 left, right, middle;
+    } held[] = {{-32768, 0, 0}, {0, -32768, 0}, {1, 0, 0}, {0, 1, 0}, {-32767, -32767, 0}, {0, 0, -32768}};
     for (const auto& buttons : held) {
         form.leftButton = buttons.left;
         form.rightButton = buttons.right;
+        form.middleButton = buttons.middle;
         game.dTimer_Timer();
         EXPECT_TRUE(form.dTimerControl.enabled);
         EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
@@ -190,6 +192,23 @@ TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
     game.dTimer_Timer();
     EXPECT_FALSE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_FALSE(form.menuUndoControl.enabled);
+}
+
+// A release off the cells waits for the drag watch's next tick; a press can
+// come first. The marks of the first peg must not serve the second: here the
+// hole in cell 1 would take peg 9 by a jump that wraps round the row end.
+TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
+{
+    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(3);
+    ASSERT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+    PickUp(9);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp pppcp ppppp ppppp ppppp");
+    DropOn(1);
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     EXPECT_FALSE(form.menuUndoControl.enabled);

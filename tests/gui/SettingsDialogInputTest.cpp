@@ -117,3 +117,19 @@ TEST_F(SettingsDialogTest, ComposedTextObeysTheTypingRule)
 
 } // namespace
 } // namespace kobant::gui
+
+namespace kobant::gui {
+
+// The click that gives a box the focus must not undo the select-all: the next
+// digit typed replaces the whole text, as with Tab.
+TEST_F(SettingsDialogTest, AClickIntoABoxSelectsItsWholeText)
+{
+    dialog->txtY()->setText(QStringLiteral("12"));
+    Click(*dialog->txtY());
+    ASSERT_TRUE(dialog->txtY()->hasFocus());
+    EXPECT_EQ(dialog->txtY()->selectedText(), QStringLiteral("12"));
+    Key(Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(dialog->txtY()->text(), QStringLiteral("7"));
+}
+
+} // namespace kobant::gui

@@ -29,7 +29,7 @@ int16 FakeMainForm::GetSystemMetrics(int16 index) const
 
 int16 FakeMainForm::GetAsyncKeyState(int16 key)
 {
-    return key == VK_LBUTTON ? leftButton : key == VK_RBUTTON ? rightButton : 0;
+    return key == VK_LBUTTON ? leftButton : key == VK_RBUTTON ? rightButton : key == VK_MBUTTON ? middleButton : 0;
 }
 
 void FakeMainForm::MsgBox(const std::string& text, int16 style)

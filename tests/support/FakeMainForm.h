@@ -41,7 +41,7 @@ public:
 
     // The window-system answers; Windows-like defaults.
     int16 captionPx = 18, framePx = 3, menuPx = 19;
-    int16 leftButton = 0, rightButton = 0;
+    int16 leftButton = 0, rightButton = 0, middleButton = 0;
     std::deque<float> rndValues;  // consumed by Rnd(); 0 when empty
     int randomizeCalls = 0;
 
