@@ -11,6 +11,7 @@ packages=(
   libx11-dev
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
