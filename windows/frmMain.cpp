@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "frmOption.h"
+#include "toolkit/Guarded.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PixelArtIcon.h"
 #include "toolkit/Screen.h"
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 namespace kobant {
 namespace {
@@ -36,18 +35,6 @@ QFont LabelFont()
     font.setPointSize(12);
     font.setWeight(QFont::Normal);
     return font;
-}
-
-// Events reach the game one at a time; a fault in a handler must not unwind
-// through Qt's event loop.
-template <typename Handler>
-void Guarded(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& fault) {
-        std::fprintf(stderr, "kobant: %s\n", fault.what());
-    }
 }
 
 } // namespace

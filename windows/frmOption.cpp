@@ -1,6 +1,7 @@
 #include "frmOption.h"
 
 #include "frmMain.h"
+#include "toolkit/Guarded.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Screen.h"
@@ -51,7 +52,7 @@ frmOption::frmOption(frmMain& main) : QDialog(&main), main_(main)
     btnOK_ = new QPushButton(QStringLiteral("OK"), this);
     btnOK_->setGeometry(TwipsRect(1950, 2400, 1290, 315));
     btnOK_->setDefault(true);
-    connect(btnOK_, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnOK_, &QPushButton::clicked, this, [this] { Guarded([this] { btnOK_Click(); }); });
     btnCancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
     btnCancel_->setGeometry(TwipsRect(3375, 2400, 1290, 315));
     connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
