@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up and memory: an empty Qt main window with one menu.
 // Given a width and a height it takes that size, to tell what a window of the
 // board's size costs by itself.

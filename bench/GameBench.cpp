@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's work per new board, per end-of-game test and per move, on the
 // smallest and the largest square board.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board into an image: the whole 5 x 5 board, and one screenful
 // of the 180 x 180 board.
 

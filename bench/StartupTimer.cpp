@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times programs from process start to their first window being mapped on the
 // X display, alternating between them, and prints the median of each.
 // Usage: startup_timer RUNS PROGRAM...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and prints one table of every figure with
 # its target. Needs no display: it starts its own Xvfb for the real program.
 set -euo pipefail

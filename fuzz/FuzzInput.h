@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fuzzer's bytes, read front to back; once they run out every read is 0,
 // so any byte string is a complete input.

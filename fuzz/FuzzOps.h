@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the fuzzer's bytes read as events. Each event is an op byte, then its
 // arguments:

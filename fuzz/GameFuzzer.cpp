@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer's entry point: every input is a game, played and checked.
 
 #include "FuzzInput.h"

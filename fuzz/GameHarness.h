@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One fuzz input played on a game over the display-free fake window. The
 // harness stands in for the toolkit: it raises the cell events as the board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a few inputs that reach far into a game, for the fuzzer to start
 // from: a won game, a stuck one, take-backs, odd boards, the clock's end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boards a new game can be built on. Cell indexes, the jump arithmetic
 // and the gap are 16-bit, and positions must stay exact in single precision.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of the main window: the board, the moves, the end of a game,
 // take-back and the clock. Every handler runs on the UI thread, one at a time.

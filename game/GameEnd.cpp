@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: after a jump that leaves no jump on the board.
 
 #include "Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which jumps are legal, and the "ok" marks on the landing cells of the peg
 // being dragged. Results follow the toolkit's conventions: CanJump answers

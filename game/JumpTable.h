@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight jumps, always evaluated in this order: up-left, up, up-right,
 // left, right, down-left, down, down-right.

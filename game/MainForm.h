@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game reaches of its main window and of the window system. The
 // toolkit implements it over Qt; tests implement it with plain fakes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move: pick-up, hover feedback, drop, and the watch that notices a
 // release anywhere that is not a cell.
 

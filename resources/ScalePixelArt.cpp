@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture as a square PNG of the given size, scaled by repeating
 // pixels: the pictures are pixel art, and smoothing would blur them.
 // Usage: kobant_scale_pixel_art PICTURE OUTPUT.png SIZE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays the fuzzer's corpus (build-fuzz/corpus, made by scripts/fuzz.sh)
 # through a build with source coverage, and reports the lines and branches
 # of the game and of the cell array that it reached.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the game with libFuzzer for the given number of seconds (default 60),
 # in a clang build directory of its own; further arguments go to libFuzzer
 # (e.g. -fork=4 -ignore_crashes=1). The corpus grows in build-fuzz/corpus from

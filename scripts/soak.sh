@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of the random-event test against the real main window: one
 # process per seed, as many at once as there are cores.
 #   scripts/soak.sh [EVENTS_PER_SEED] [FIRST_SEED] [SEEDS]

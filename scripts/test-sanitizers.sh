@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in a build directory of its own, and runs all
 # the tests under them. Any report fails the run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test. Needs no display:
 # the window tests use Qt's offscreen platform, the end-to-end test its own Xvfb.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state texts a cell's Tag can hold. The program writes no other texts,
 // so an enumeration keeps the comparisons exact and cheap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box that raises GotFocus and KeyPress as the forms toolkit does:
 // KeyPress sees the typed character's code and may set it to 0 to discard it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Events reach the game one at a time; a fault in a handler must not unwind
 // through Qt's event loop, which is not exception-safe.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image array `pin`: element 0 is the design's template, elements 1 and up
 // are loaded from it at run time. Positions and sizes are single-precision

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board for screen readers: the image array widget as a table whose
 // cells are its loaded elements, read row by row like the board itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image array on screen: one painted widget for all cells. It raises the
 // cells' mouse-down, drag-over and drop events itself, tracking the drag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the board for screen readers: named by its row and column,
 // described by what it holds. It has no object of its own; it reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 16-bit signed integers whose sums, differences and products refuse to wrap:
 // the game's limits are stated in this range, so leaving it is a fault to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's message box: modal, one OK button, titled with the
 // application title. Tests replace it so that nothing waits on a person.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An icon for pixel art. At any size, and on a scaled screen, it is drawn
 // from its pictures by repeating pixels, never by smoothing them.

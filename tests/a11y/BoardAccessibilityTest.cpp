@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a screen reader walks it: only through QAccessible, the way
 // the platform's bridge does.
 

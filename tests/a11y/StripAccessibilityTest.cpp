@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar strip and the board are found by a reader that starts at the
 // window, and the strip's picture button and seconds box have names.
 

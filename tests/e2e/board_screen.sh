@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end test: screenshots of the main window, and what
 # each board cell shows, told apart by comparison with the program's own
 # pictures drawn on the board's background.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program as a player would, on a private Xvfb with no window
 # manager: only the mouse and keyboard through XTEST, only screenshots to
 # see the result. At 96 dpi a cell is 32 px, the gap 5 px, the strip 36 px.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end test: a private X server, the program on it,
 # its windows, and the player's mouse and keyboard, all through XTEST.
 # Expects $work (a scratch directory) to be set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which settings a board can be built from: cell indexes, jump offsets and the
 // gap are 16-bit, and positions must stay exact in single precision.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16-bit arithmetic that the rules' limits are stated in: a result
 // outside the range is a fault, never a wrapped value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seconds clock of a game. Ticks are driven by hand: the toolkit calls
 // the handler once a second while the timer is on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: after a jump that leaves no jump, the board locks and
 // the player is told the result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game on the display-free window, with boards written and read as text:
 // one character a cell in index order, blanks ignored so rows can be spaced

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell array: elements loaded from the template and unloaded at run time,
 // sizes taken from pictures, and the notices the board widget repaints by.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a cell lies at one of the eight jump offsets from the drag source:
 // plain index arithmetic, without bounds, positions or states.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "ok" marks on the landing cells of the peg being dragged.
 
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which jumps are legal: within the board, two cells away in a straight or
 // diagonal line, over a peg into an empty hole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Start puts the cells and how it sizes the window around them.
 
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state every new game begins in, whatever state the last one was left in.
 
 #include "GameFixture.h"

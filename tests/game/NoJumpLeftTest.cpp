@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-game test: whether any peg on the board still has a legal jump.
 
 #include "GameFixture.h"

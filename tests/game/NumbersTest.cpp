@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading and conversion as the settings dialog and the layout use them.
 
 #include "toolkit/Numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move: pick-up, hover, drop, and the watch for a release off the cells.
 
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source behind the random starting hole.
 
 #include "toolkit/Random.h"

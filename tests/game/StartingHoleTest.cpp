@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cell a new game leaves empty.
 
 #include "GameFixture.h"

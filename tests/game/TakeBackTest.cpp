@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Take-back of the last jump, one level.
 
 #include "GameFixture.h"

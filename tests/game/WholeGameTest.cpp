@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A won game played through from the first pick-up to the message, on screens
 // of different resolutions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seconds clock in the strip and the one-level take-back, on the real
 // window. Clock ticks are driven by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that reach the window by the keyboard while a peg is lifted: the
 // mouse button stays down on the board while Alt+G and an access key choose.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played with the mouse to their end, and what the end leaves behind.
 
 #include "CaseNames.h"

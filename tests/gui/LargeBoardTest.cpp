@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest boards: where the settings dialog stops, and how a board larger
 // than the screen is shown and played.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start button and the start and quit commands of the main window.
 
 #include "CaseNames.h"

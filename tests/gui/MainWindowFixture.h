@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window, shown on the offscreen screen, with its message boxes
 // recorded and a mouse that plays on its board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it first appears: frame, strip, menu, timers and the
 // default board, measured on the 96 dpi offscreen screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records every message box instead of showing it, so that no test waits on
 // a modal box; the real box comes back when the recorder goes.

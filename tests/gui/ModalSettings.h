@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog as the menu opens it, in its own modal loop: the test
 // acts on it from inside that loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move with the mouse on the real window: pick-up, hover feedback, drop.
 
 #include "CaseNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A peg let go anywhere but on a cell: the drag watch puts it back at its
 // first tick with both buttons up. Its ticks are driven by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A move repaints the cells whose pictures changed, not the whole board.
 
 #include "MainWindowFixture.h"

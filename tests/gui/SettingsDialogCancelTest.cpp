@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the settings dialog without OK, and the dialog as the menu opens
 // it: modal, over a game that goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog over the real main window, constructed and shown as
 // menuOption_Click does but without its modal loop, so a test drives it.

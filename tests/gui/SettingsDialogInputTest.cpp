@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What can get into the three number boxes: typed keys pass the key filter,
 // pasted or composed text the same rule.
 

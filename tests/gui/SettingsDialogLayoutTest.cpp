@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as it opens: frame, place, controls, focus and tab order.
 
 #include "CaseNames.h"

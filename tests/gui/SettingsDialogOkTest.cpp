@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OK in the settings dialog: the sizes it refuses, and the new game it
 // starts with what it accepts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mouse input through the window system's path, as a real mouse gives it:
 // Qt's implicit grab follows the press, and QGuiApplication::mouseButtons(),

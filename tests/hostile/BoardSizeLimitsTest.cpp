@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest boards the dialog takes, and the first ones past them: cell
 // indexes are 16-bit, so a board has at most 32766 cells and its largest
 // jump index, N + 2W + 2, must stay within 32767.

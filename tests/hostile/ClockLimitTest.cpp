@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock is a 16-bit count of seconds: at 32767 it stops and keeps
 // showing 32767, and the game goes on to its end as before.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of text each number box of the settings dialog can be given,
 // by every route it can arrive: either OK takes it and the new board plays,
 // or OK refuses it with the warning and nothing changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window offscreen, with a game in progress, and the settings
 // dialog opened the player's way: by the command, modally. The test's work

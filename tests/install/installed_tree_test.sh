@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root, as a package would lay it out, and
 # checks what the desktop reads there: the entry, the icons, the metainfo.
 # Usage: installed_tree_test.sh BUILD_DIR RESOURCES_DIR

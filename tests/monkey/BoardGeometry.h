@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the player's places lie in the main window, and what the board has
 // under a point: worked out from the cells' own positions, not asked of the

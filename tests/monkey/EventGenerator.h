@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random player: from a seed, one event after another, chosen with an eye
 // on the board so that games get played to their end, but with every kind of

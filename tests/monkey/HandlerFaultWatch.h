@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window catches a fault thrown by a game handler and reports it on
 // standard error rather than let it unwind through Qt. While an event runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One thing the random player does, as plain data, so that a run can be
 // replayed and shrunk. Places are relative (a cell by number, a point by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-event test's entry point. Without options it registers the
 // seeds that ctest runs; --seed=N --events=M [--shrink-seconds=S] runs one
 // longer soak instead (scripts/soak.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the random player against the real main window, offscreen.
 // Each event goes through Qt as the player would make it; the model is told

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random-event test for one seed: play, and on a failure shrink the run
 // and report the seed and the shortest sequence of events that still fails.

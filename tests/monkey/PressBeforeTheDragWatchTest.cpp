@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Found by the random player. A peg released off the cells goes back at the
 // drag watch's next tick; a press that comes before that tick (a busy program
 // can take the release and the press in one go) lifts a second peg while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the main window's two timers from ticking by themselves, so that a
 // run depends on its events alone: the test calls their handlers instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference board is the oracle of the random-event test and the fuzzer:
 // it must agree with the rules' own worked examples, or it proves nothing.
 

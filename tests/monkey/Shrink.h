@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replays a failing run and shortens it: whole stretches of events, then
 // single ones, are left out as long as the same fault still shows.

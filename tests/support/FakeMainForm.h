@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window without a display: plain controls whose state tests read,
 // and window-system answers they set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest over a QApplication. The offscreen platform is the default so
 // that listing and running the tests need no display.
 

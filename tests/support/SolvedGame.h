@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A won game on the new 5 x 5 board with its hole in cell 1: 23 jumps,
 // each (source, landing), that leave one peg.

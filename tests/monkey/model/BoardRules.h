@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The limits a board must keep, and the texts the game shows, restated from
 // the rules rather than taken from the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle's predictions: what each handler should do, by the rules.
 
 #include "GameOracle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game should do, handler by handler: the rules applied to the
 // reference board, compared with what the game did after each event. Besides

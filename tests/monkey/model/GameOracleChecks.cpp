@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle's comparisons: a new board against the grid, each change of the
 // pegs against the reference board, what every sound program keeps, and
 // the full prediction.

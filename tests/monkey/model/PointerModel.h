@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which cell events the board raises for the pointer, as the toolkit promises
 // them: a mouse-down on an enabled cell when no drag goes on; while a drag

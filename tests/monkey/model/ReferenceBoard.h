@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the board restated plainly, to check the game against: pegs in
 // a grid of rows and columns, and a jump two cells along a row, a column or a

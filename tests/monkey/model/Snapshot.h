@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player (or a test) can see of one game at one moment: every cell's
 // state, picture and flags, the game's fields, the two timers, the take-back
