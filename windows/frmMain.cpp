@@ -3,9 +3,9 @@
 
 #include "frmOption.h"
 #include "toolkit/Guarded.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PixelArtIcon.h"
-#include "toolkit/Screen.h"
+#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/PixelArtIcon.h"
+#include "toolkit/qt/Screen.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 // The main window: toolbar strip, game menu, the board, and the game itself.
 
 #include "game/Game.h"
-#include "toolkit/FormLabel.h"
-#include "toolkit/FormMenuItem.h"
-#include "toolkit/FormTimer.h"
-#include "toolkit/ImageArrayWidget.h"
-#include "toolkit/PictureHolder.h"
+#include "toolkit/qt/FormLabel.h"
+#include "toolkit/qt/FormMenuItem.h"
+#include "toolkit/qt/FormTimer.h"
+#include "toolkit/qt/ImageArrayWidget.h"
+#include "toolkit/qt/PictureHolder.h"
 #include "toolkit/Random.h"
 
 #include <QMainWindow>

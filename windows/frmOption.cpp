@@ -3,9 +3,9 @@
 
 #include "frmMain.h"
 #include "toolkit/Guarded.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/qt/MessageBox.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/Screen.h"
+#include "toolkit/qt/Screen.h"
 
 #include <QCheckBox>
 #include <QIcon>

@@ -2,7 +2,7 @@
 #pragma once
 // The settings dialog: board size, gap, cell border and random start hole.
 
-#include "toolkit/FormTextBox.h"
+#include "toolkit/qt/FormTextBox.h"
 #include "toolkit/Int16.h"
 
 #include <QDialog>

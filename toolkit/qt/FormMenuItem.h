@@ -2,7 +2,7 @@
 #pragma once
 // A menu item the game switches on and off.
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 class QAction;
 

@@ -2,7 +2,7 @@
 #pragma once
 // A label whose caption the game writes and reads back.
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 class QLabel;
 

@@ -4,7 +4,7 @@
 // cells' mouse-down, drag-over and drop events itself, tracking the drag
 // through Qt's implicit mouse grab, so no platform drag session is involved.
 
-#include "ImageArray.h"
+#include "toolkit/ImageArray.h"
 
 #include <QColor>
 #include <QCursor>

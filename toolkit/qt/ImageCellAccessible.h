@@ -4,7 +4,7 @@
 // described by what it holds. It has no object of its own; it reads the
 // cell array each time it is asked.
 
-#include "Int16.h"
+#include "toolkit/Int16.h"
 
 #include <QAccessibleInterface>
 

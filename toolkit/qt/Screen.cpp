@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screen.h"
 
-#include "SystemMetrics.h"
+#include "toolkit/SystemMetrics.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

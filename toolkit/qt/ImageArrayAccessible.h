@@ -5,7 +5,7 @@
 // Cell interfaces are made only when a reader asks for them, so a board of
 // thirty thousand cells costs nothing until it is read.
 
-#include "ImageArray.h"
+#include "toolkit/ImageArray.h"
 
 #include <QAccessibleWidget>
 

@@ -2,7 +2,7 @@
 #pragma once
 // The screen's units and the window-system queries the game makes.
 
-#include "Int16.h"
+#include "toolkit/Int16.h"
 
 #include <QRect>
 

@@ -2,7 +2,7 @@
 #pragma once
 // A hidden picture box: it owns one picture that cells show by reference.
 
-#include "Picture.h"
+#include "toolkit/Picture.h"
 
 #include <QPixmap>
 #include <QString>

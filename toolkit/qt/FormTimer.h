@@ -2,7 +2,7 @@
 #pragma once
 // A repeating timer as the game switches it: on, off, and a tick handler.
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QObject>
 #include <QTimer>

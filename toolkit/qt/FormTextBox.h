@@ -3,7 +3,7 @@
 // A text box that raises GotFocus and KeyPress as the forms toolkit does:
 // KeyPress sees the typed character's code and may set it to 0 to discard it.
 
-#include "Int16.h"
+#include "toolkit/Int16.h"
 
 #include <QLineEdit>
 

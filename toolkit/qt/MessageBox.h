@@ -3,7 +3,7 @@
 // The toolkit's message box: modal, one OK button, titled with the
 // application title. Tests replace it so that nothing waits on a person.
 
-#include "Int16.h"
+#include "toolkit/Int16.h"
 
 #include <functional>
 #include <string>
