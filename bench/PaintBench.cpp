@@ -22,6 +22,10 @@ struct NoEvents : CellEvents {
     void CellDragDrop(int16, float, float) override {}
 };
 
+struct NoDescriptions : CellDescriptions {
+    std::string CellDescription(int16) const override { return {}; }
+};
+
 void BM_Paint(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
@@ -34,7 +38,8 @@ void BM_Paint(benchmark::State& state)
     game.Start();
 
     NoEvents events;
-    ImageArrayWidget widget(form.pin(), events);
+    NoDescriptions descriptions;
+    ImageArrayWidget widget(form.pin(), events, descriptions);
     widget.SetOrigin(QPoint(0, 36));
     const int width = 5 + side * 37, height = 5 + side * 37;
     widget.setFixedSize(width, height);

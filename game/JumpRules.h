@@ -4,6 +4,7 @@
 // being dragged. Results follow the toolkit's conventions: CanJump answers
 // 1 or 0, CheckNoMove and IsJumpDistance -1 or 0.
 
+#include "CellTag.h"
 #include "JumpTable.h"
 #include "toolkit/ImageArray.h"
 

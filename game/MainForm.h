@@ -3,6 +3,7 @@
 // What the game reaches of its main window and of the window system. The
 // toolkit implements it over Qt; tests implement it with plain fakes.
 
+#include "CellTag.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ImageArray.h"
 #include "toolkit/Int16.h"

@@ -4,16 +4,20 @@
 // are loaded from it at run time. Positions and sizes are single-precision
 // twips; a cell takes its size from its picture and border.
 
-#include "CellTag.h"
 #include "Int16.h"
 #include "Picture.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kobant {
 
+// A cell's Tag. The array stores and copies it without knowing its values,
+// which the program defines; CellTag{} is the template's empty Tag.
+enum class CellTag : std::uint8_t;
+
 struct Cell {
-    CellTag Tag = CellTag::Blank;
+    CellTag Tag{};
     bool Visible = false;
     bool Enabled = true;
     bool Loaded = false;

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "frmOption.h"
+#include "game/CellWords.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/PixelArtIcon.h"
@@ -66,7 +67,7 @@ frmMain::frmMain()
     // Cells are pictures, not controls: a press on the board moves no focus.
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(false);
-    board_ = new ImageArrayWidget(pin_, *this);
+    board_ = new ImageArrayWidget(pin_, *this, *this);
     board_->setAccessibleName(QStringLiteral("盤面"));
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
@@ -253,5 +254,7 @@ void frmMain::CellDragDrop(int16 index, float x, float y)
 {
     Guarded([&] { game_.pin_DragDrop(index, x, y); });
 }
+
+std::string frmMain::CellDescription(int16 index) const { return std::string(CellWords(pin_[index].Tag)); }
 
 } // namespace kobant

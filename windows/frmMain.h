@@ -20,7 +20,7 @@ class QScrollArea;
 
 namespace kobant {
 
-class frmMain : public QMainWindow, private MainForm, private CellEvents {
+class frmMain : public QMainWindow, private MainForm, private CellEvents, private CellDescriptions {
     Q_OBJECT
 public:
     // Builds the window's design and runs its load handler; show it after.
@@ -83,6 +83,9 @@ private:
     void CellMouseDown(int16 index, int16 button, int16 shift, float x, float y) override;
     void CellDragOver(int16 index, float x, float y, int16 state) override;
     void CellDragDrop(int16 index, float x, float y) override;
+
+    // CellDescriptions
+    std::string CellDescription(int16 index) const override;
 
     PictureHolder curPinIcon_{QStringLiteral(":/pictures/curpin.xpm")};
     PictureHolder okIcon_{QStringLiteral(":/pictures/ok.xpm")};

@@ -2,6 +2,7 @@
 // The cell array: elements loaded from the template and unloaded at run time,
 // sizes taken from pictures, and the notices the board widget repaints by.
 
+#include "game/CellTag.h"
 #include "toolkit/ImageArray.h"
 
 #include <gtest/gtest.h>

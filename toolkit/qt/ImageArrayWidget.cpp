@@ -33,8 +33,9 @@ int16 ShiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidget* parent)
-    : QWidget(parent), cells_(cells), events_(events)
+ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const CellDescriptions& descriptions,
+                                   QWidget* parent)
+    : QWidget(parent), cells_(cells), events_(events), descriptions_(descriptions)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

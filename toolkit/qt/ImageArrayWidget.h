@@ -4,6 +4,7 @@
 // cells' mouse-down, drag-over and drop events itself, tracking the drag
 // through Qt's implicit mouse grab, so no platform drag session is involved.
 
+#include "CellDescriptions.h"
 #include "toolkit/ImageArray.h"
 
 #include <QColor>
@@ -27,7 +28,8 @@ public:
 class ImageArrayWidget : public QWidget, private ImageArrayObserver {
     Q_OBJECT
 public:
-    ImageArrayWidget(ImageArray& cells, CellEvents& events, QWidget* parent = nullptr);
+    ImageArrayWidget(ImageArray& cells, CellEvents& events, const CellDescriptions& descriptions,
+                     QWidget* parent = nullptr);
     ~ImageArrayWidget() override;
 
     // Where this widget's top left lies in the coordinates of the cells'
@@ -35,6 +37,7 @@ public:
     void SetOrigin(QPoint originPx) { origin_ = originPx; }
     QPoint Origin() const { return origin_; }
     void SetBackground(const QColor& color);
+    const CellDescriptions& Descriptions() const { return descriptions_; }
 
     // The loaded, visible cell under a point of this widget, 0 for none.
     int16 CellAt(QPoint point) const;
@@ -61,6 +64,7 @@ private:
 
     ImageArray& cells_;
     CellEvents& events_;
+    const CellDescriptions& descriptions_;
     QPoint origin_;
     bool wholeRepaintPending_ = false;
     int16 dragSource_ = 0;

@@ -8,21 +8,6 @@
 #include <QWindow>
 
 namespace kobant {
-namespace {
-
-QString Holding(CellTag tag)
-{
-    switch (tag) {
-    case CellTag::Set: return QStringLiteral("ピン");
-    case CellTag::Non: return QStringLiteral("穴");
-    case CellTag::Ok: return QStringLiteral("着地できる穴");
-    case CellTag::Blank: break;
-    }
-    return {};
-}
-
-} // namespace
-
 bool ImageCellAccessible::isValid() const
 {
     // The array may have been reloaded smaller since a reader took this cell.
@@ -47,7 +32,8 @@ QString ImageCellAccessible::text(QAccessible::Text type) const
     switch (type) {
     case QAccessible::Name: return QStringLiteral("行 %1 列 %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
     case QAccessible::Value:
-    case QAccessible::Description: return Holding(cell->Tag);
+    case QAccessible::Description:
+        return QString::fromStdString(board_.board().Descriptions().CellDescription(index_));
     default: return {};
     }
 }

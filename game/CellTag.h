@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The state texts a cell's Tag can hold. The program writes no other texts,
-// so an enumeration keeps the comparisons exact and cheap.
+// The states a cell's Tag holds. The cell array stores a Tag without knowing
+// its values; what they are, and what they mean, is the game's. The program
+// writes no other texts, so an enumeration keeps the comparisons exact and cheap.
+
+#include "toolkit/ImageArray.h"
 
 #include <cstdint>
 #include <string_view>
