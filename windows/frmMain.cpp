@@ -233,7 +233,7 @@ float frmMain::TwipsPerPixelY() const { return kobant::TwipsPerPixelY(); }
 
 int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMetrics(*this, index); }
 
-int16 frmMain::GetAsyncKeyState(int16 key) { return kobant::GetAsyncKeyState(key); }
+int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
 void frmMain::MsgBox(const std::string& text, int16 style) { kobant::MsgBox(this, text, style); }
 
