@@ -108,8 +108,10 @@ void frmMain::BuildStrip()
     lblTime_->setParent(frm_);
     lblTime_->setGeometry(TwipsRect(750, 75, 540, 315));
     lblTime_->setText(QStringLiteral("0"));
-    // Label captions sit at the top of their boxes.
+    // Label captions sit at the top of their boxes, against the border they
+    // are aligned to.
     lblTime_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblTime_->setIndent(1);
     lblTime_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblTime_->setLineWidth(1);
     lblTime_->setFont(LabelFont());
