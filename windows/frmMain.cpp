@@ -27,6 +27,8 @@ namespace kobant {
 namespace {
 
 constexpr double StripHeightTwips = 540;
+// The strip's controls end with "秒": a window never narrower keeps them in sight.
+constexpr double StripContentTwips = 1350 + 315;
 
 QFont LabelFont()
 {
@@ -210,6 +212,11 @@ void frmMain::SetWindowSize(float width, float height)
                                             - 2.0 * GetSystemMetrics(SM_CYDLGFRAME) * Y);
     const int strip = frm_->height();
     board_->setFixedSize(clientWidth, std::max(0, clientHeight - strip));
+    // A board narrower than the strip's content or the menu's title keeps its
+    // place at the left; the window is as wide as the window system would
+    // make a captioned window anyway.
+    const int leastWidth = std::max(TwipsToPixelsX(StripContentTwips), menuBar()->sizeHint().width());
+    const int windowWidth = std::max(clientWidth, leastWidth);
 
     // A board larger than the screen scrolls inside a window that fits.
     QSize room(clientWidth, clientHeight);
@@ -221,11 +228,11 @@ void frmMain::SetWindowSize(float width, float height)
     // heighten the window for it while the screen allows.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const bool tall = clientHeight > room.height();
-    const bool wide = clientWidth + (tall ? bar : 0) > room.width();
+    const bool wide = windowWidth + (tall ? bar : 0) > room.width();
     const bool tallToo = tall || clientHeight + (wide ? bar : 0) > room.height();
     scroller_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller_->setVerticalScrollBarPolicy(tallToo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int shownWidth = std::min(clientWidth + (tallToo ? bar : 0), room.width());
+    const int shownWidth = std::min(windowWidth + (tallToo ? bar : 0), room.width());
     const int shownHeight = std::min(clientHeight + (wide ? bar : 0), room.height());
     setFixedSize(shownWidth, menuPx + shownHeight);
 }
