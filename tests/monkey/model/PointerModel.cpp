@@ -3,14 +3,16 @@
 
 namespace kobant::model {
 
-std::optional<int> PointerModel::Press(Button button, bool onBoard, int cellUnder, bool cellsEnabled)
+std::optional<int> PointerModel::Press(Button button, Area under, int cellUnder, bool cellsEnabled)
 {
     const bool first = !AnyHeld();
-    if (first)
-        grab_ = onBoard ? Grab::Board : Grab::Elsewhere;
+    if (first) {
+        grab_ = Grab::Held;
+        grabber_ = under;
+    }
     held_[Index(button)] = true;
-    const bool toBoard = grab_ == Grab::Board || (grab_ == Grab::Lost && onBoard);
-    if (!toBoard)
+    receiver_ = grab_ == Grab::Lost ? under : grabber_;
+    if (receiver_ != Area::Board)
         return std::nullopt;
     if (dragging_ && first) {
         // The board's drag lost its release to someone else: it gives way.
@@ -32,7 +34,7 @@ std::vector<CellEvent> PointerModel::Move(bool onBoard, int cellUnder)
 {
     std::vector<CellEvent> events;
     static_cast<void>(onBoard);  // with a button held only the grab decides
-    if (grab_ != Grab::Board || !dragging_ || !AnyHeld())
+    if (grab_ != Grab::Held || grabber_ != Area::Board || !dragging_ || !AnyHeld())
         return events;
     if (cellUnder != hover_) {
         if (hover_ != 0)
@@ -52,7 +54,7 @@ std::vector<CellEvent> PointerModel::Release(Button button, int cellUnder)
     held_[Index(button)] = false;
     if (AnyHeld())
         return events;
-    if (grab_ == Grab::Board && dragging_) {
+    if (grab_ == Grab::Held && grabber_ == Area::Board && dragging_) {
         dragging_ = false;
         hover_ = 0;
         if (cellUnder != 0)

@@ -9,6 +9,9 @@
 // event goes to the widget that took the first press. A modal window clears
 // that grab; from then until every button is up, presses go to the widget
 // under the pointer and moves and releases go nowhere.
+//
+// Which widget a press goes to also decides where the keyboard focus goes
+// (see FocusModel), so the places are told apart that far.
 
 #include <optional>
 #include <vector>
@@ -16,6 +19,9 @@
 namespace kobant::model {
 
 enum class Button { Left, Right, Middle };
+
+// The widgets of the main window that take a press differently.
+enum class Area { Board, StartButton, Strip, Elsewhere };
 
 struct CellEvent {
     enum class Kind { DragOver, DragDrop } kind;
@@ -25,9 +31,15 @@ struct CellEvent {
 
 class PointerModel {
 public:
-    // onBoard: the pointer is over the board's visible part; cellUnder: the
-    // visible cell there, 0 for none. Answers the cell that gets a mouse-down.
-    std::optional<int> Press(Button button, bool onBoard, int cellUnder, bool cellsEnabled);
+    // under: where the pointer is; cellUnder: the visible cell of the board
+    // there, 0 for none. Answers the cell that gets a mouse-down.
+    std::optional<int> Press(Button button, Area under, int cellUnder, bool cellsEnabled);
+    std::optional<int> Press(Button button, bool onBoard, int cellUnder, bool cellsEnabled)
+    {
+        return Press(button, onBoard ? Area::Board : Area::Elsewhere, cellUnder, cellsEnabled);
+    }
+    // The widget the last press went to.
+    Area Receiver() const { return receiver_; }
     void DragBegun();
     std::vector<CellEvent> Move(bool onBoard, int cellUnder);
     std::vector<CellEvent> Release(Button button, int cellUnder);
@@ -43,11 +55,13 @@ public:
     bool Dragging() const { return dragging_; }
 
 private:
-    enum class Grab { None, Board, Elsewhere, Lost };
+    enum class Grab { None, Held, Lost };
     static int Index(Button button) { return static_cast<int>(button); }
 
     bool held_[3] = {false, false, false};
     Grab grab_ = Grab::None;
+    Area grabber_ = Area::Elsewhere; // while the grab is held
+    Area receiver_ = Area::Elsewhere;
     bool dragging_ = false;
     int hover_ = 0;
 };
