@@ -3,6 +3,7 @@
 
 #include "windows/frmMain.h"
 
+#include <QPushButton>
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,6 +73,11 @@ PointerTarget At(const frmMain& window, QPoint point)
     target.point = point;
     const QPoint inBoard = window.board()->mapFrom(&window, point);
     target.onBoard = window.board()->visibleRegion().contains(inBoard);
+    const auto over = [&](const QWidget& widget) { return widget.rect().contains(widget.mapFrom(&window, point)); };
+    target.area = target.onBoard             ? model::Area::Board
+                  : over(*window.btnStart()) ? model::Area::StartButton
+                  : over(*window.frm())      ? model::Area::Strip
+                                             : model::Area::Elsewhere;
     if (!target.onBoard || Cells(window) == 0)
         return target;
     // The grid is regular: find the cell near the point, then test it and its neighbours.
@@ -111,6 +117,10 @@ PointerTarget Resolve(const frmMain& window, const Place& place)
             else
                 inBoard.setY(cell.bottom() + 1 + (gap - 1) * place.fy / 100);
         }
+        // Scrolled so that no cell is wholly in sight, or a gap wider than
+        // the view: somewhere in sight instead.
+        if (!VisibleBoard(window).contains(inBoard))
+            inBoard = Within(VisibleBoard(window), place.fx, place.fy);
         point = window.board()->mapTo(&window, inBoard);
         break;
     }

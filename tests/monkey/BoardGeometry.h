@@ -18,6 +18,7 @@ struct PointerTarget {
     QPoint point;         // in the window's coordinates
     bool onBoard = false; // over the board's visible part
     int cell = 0;         // the visible cell there, 0 for none
+    model::Area area = model::Area::Elsewhere;
 };
 
 PointerTarget Resolve(const frmMain& window, const Place& place);

@@ -145,12 +145,15 @@ MonkeyEvent EventGenerator::Next(const PlayerView& view)
         e.options = Options();
         return e;
     }
-    if (!anyHeld && view.dragTimerOn && Chance(70)) {
+    if (!anyHeld && view.dragTimerOn && Chance(view.keysHold ? 45 : 70)) {
         // The watch ticks every millisecond: it nearly always comes before
         // the player's next press, but not always when the program is busy.
         e.kind = Kind::DragTick;
         return e;
     }
+    // Stretches of play with the keys and with the mouse, each with some of the other.
+    if (Chance(1) && Chance(50))
+        keyboard_ = !keyboard_;
     const int roll = Roll(1000);
     if (roll < 2) {
         e.kind = Kind::ClockBurst;
@@ -166,6 +169,8 @@ MonkeyEvent EventGenerator::Next(const PlayerView& view)
         e.kind = Kind::ClockTick;
     } else if (roll < 260 && view.dragTimerOn) {
         e.kind = Kind::DragTick;
+    } else if (keyboard_ ? Chance(anyHeld ? 50 : 94) : Chance(4)) {
+        return KeyPlay(view);
     } else if (!anyHeld) {
         if (Chance(90))
             return Press(view);

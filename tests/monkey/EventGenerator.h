@@ -21,6 +21,11 @@ struct PlayerView {
     bool held[3] = {false, false, false};
     bool dragTimerOn = false;
     bool clockOn = false;
+    int width = 1; // cells in a row
+    int cursor = 1;
+    bool keysHold = false;
+    bool mouseCarries = false;
+    bool focusOnStartButton = false;
 };
 
 class EventGenerator {
@@ -42,7 +47,17 @@ private:
     BoxInput Pasted();
     BoxInput Typed();
 
+    // The keys (EventGeneratorKeys.cpp).
+    MonkeyEvent KeyPlay(const PlayerView& view);
+    MonkeyEvent OnStartButton();
+    MonkeyEvent AnyKey();
+    MonkeyEvent Toward(const PlayerView& view, int target);
+    MonkeyEvent PressOrDrop();
+    int Target(const PlayerView& view);
+
     std::mt19937_64 rng_;
+    bool keyboard_ = false; // playing with the keys for a while
+    int target_ = 0;        // the cell the cursor is on its way to
 };
 
 } // namespace kobant::monkey

@@ -31,6 +31,23 @@ std::string PlaceText(const Place& p)
     return out.str();
 }
 
+const char* KeyText(KeyName key)
+{
+    switch (key) {
+    case KeyName::Up: return "Up";
+    case KeyName::Down: return "Down";
+    case KeyName::Left: return "Left";
+    case KeyName::Right: return "Right";
+    case KeyName::Space: return "Space";
+    case KeyName::Return: return "Return";
+    case KeyName::Enter: return "keypad Enter";
+    case KeyName::Escape: return "Escape";
+    case KeyName::Tab: return "Tab";
+    case KeyName::Backtab: return "Tab";
+    }
+    return "?";
+}
+
 std::string BoxText(const char* name, const BoxInput& box)
 {
     return std::string(name) + (box.typed ? " typed \"" : " set to \"") + box.text + "\"";
@@ -43,6 +60,12 @@ std::string Describe(const MonkeyEvent& e)
     std::ostringstream out;
     const std::string keys = std::string(e.shift ? "+shift" : "") + (e.control ? "+ctrl" : "") + (e.alt ? "+alt" : "");
     switch (e.kind) {
+    case Kind::Key:
+        out << "key " << (e.shift ? "Shift+" : "") << (e.control ? "Ctrl+" : "") << (e.alt ? "Alt+" : "")
+            << (e.keypad ? "keypad " : "") << KeyText(e.key);
+        if (e.count > 1)
+            out << ", held for " << e.count << " presses";
+        break;
     case Kind::Press: out << "press " << ButtonName(e.button) << keys << " on " << PlaceText(e.place); break;
     case Kind::Move: out << "move to " << PlaceText(e.place); break;
     case Kind::Release: out << "release " << ButtonName(e.button) << " over " << PlaceText(e.place); break;

@@ -33,17 +33,21 @@ struct OptionsInput {
     bool ok = true;  // OK, else cancel
 };
 
+// The keys the random player types. Enter is the keypad's.
+enum class KeyName { Up, Down, Left, Right, Space, Return, Enter, Escape, Tab, Backtab };
+
 enum class Kind {
+    Key, // one key, typed or held down until it repeats
     Press,
     Move,
     Release,
-    DragTick,      // one tick of dTimer, while it is on
-    ClockTick,     // one tick of CntTimer, while it is on
-    ClockBurst,    // many ticks of CntTimer
-    StartButton,   // the start button, as the keyboard clicks it
-    StartCommand,  // 開始(&S)
-    TakeBack,      // 一手もどす(&U), chosen whether enabled or not
-    Options,       // the settings dialog, closed by OK or cancel
+    DragTick,     // one tick of dTimer, while it is on
+    ClockTick,    // one tick of CntTimer, while it is on
+    ClockBurst,   // many ticks of CntTimer
+    StartButton,  // the start button, as the keyboard clicks it
+    StartCommand, // 開始(&S)
+    TakeBack,     // 一手もどす(&U), chosen whether enabled or not
+    Options,      // the settings dialog, closed by OK or cancel
 };
 
 struct MonkeyEvent {
@@ -51,8 +55,10 @@ struct MonkeyEvent {
     model::Button button = model::Button::Left;
     bool shift = false, control = false, alt = false;
     Place place;
-    int count = 1;
+    int count = 1; // Key: the presses, the first one and those of auto-repeat
     OptionsInput options;
+    KeyName key = KeyName::Space;
+    bool keypad = false; // Key: an arrow of the keypad
 };
 
 std::string Describe(const MonkeyEvent& event);

@@ -70,6 +70,8 @@ MonkeyRun::MonkeyRun()
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         faults_.Add("the main window was never shown");
+    else if (!QTest::qWaitForWindowActive(window_.get()))
+        faults_.Add("the main window never became the active one: the keys would reach no control");
     const Picture& peg = *window_->cellPictures().pinIcon;
     measures_ = {window_->cells().TwipsPerPixelX(), window_->cells().TwipsPerPixelY(), peg.WidthPx, peg.HeightPx,
                  static_cast<float>(window_->frm()->height()) * window_->cells().TwipsPerPixelY()};
@@ -114,7 +116,10 @@ void MonkeyRun::Press(const MonkeyEvent& e)
     const PointerTarget target = Resolve(*window_, e.place);
     MoveFirst(target);
     lastPoint_ = target.point;
-    const auto cell = pointer_.Press(e.button, target.onBoard, target.cell, oracle_.CellsEnabled());
+    const auto cell = pointer_.Press(e.button, target.area, target.cell, oracle_.CellsEnabled());
+    focus_.Pressed(pointer_.Receiver(), target.area);
+    if (pointer_.Receiver() == model::Area::Board)
+        keys_.BoardPressed();
     QTest::mousePress(window_->windowHandle(), QtButton(e.button), Keys(e), target.point);
     if (!cell)
         return;
@@ -145,13 +150,14 @@ void MonkeyRun::Release(const MonkeyEvent& e)
     for (const model::CellEvent& event : events)
         oracle_.DragDrop(event.cell);
     if (startClicks_ > 0)
-        StartedByTheWindow();
+        StartButtonClicked();
 }
 
 void MonkeyRun::StartedByTheWindow()
 {
     oracle_.NewGame(oracle_.CurrentSettings(), std::nullopt);
     pointer_.EndDrag();
+    keys_.NewBoard(oracle_.Board().Cells());
     ++counts_.newGames;
 }
 
@@ -201,8 +207,13 @@ void MonkeyRun::Options(const OptionsInput& o)
         Qt::QueuedConnection);
     oracle_.CommandChosen();
     window_->menuOption()->trigger();
+    // The window manager hands the activation back once the dialog is gone,
+    // and with it the focus to the control that had it.
+    window_->activateWindow();
+    QCoreApplication::processEvents();
     pointer_.EndDrag();
     pointer_.ModalWindowShown();
+    keys_.EndHold();
     if (!opened) {
         QCoreApplication::processEvents();  // the driver must not outlive this call
         faults_.Add("the settings command opened no dialog");
@@ -211,6 +222,7 @@ void MonkeyRun::Options(const OptionsInput& o)
     if (accepted) {
         oracle_.NewGame(*accepted, std::nullopt);
         pointer_.EndDrag();
+        keys_.NewBoard(oracle_.Board().Cells());
         ++counts_.newGames;
         counts_.largestBoard = std::max(counts_.largestBoard, accepted->MaxPinWidth * accepted->MaxPinHeight);
     } else if (o.ok) {
@@ -237,15 +249,19 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
         Qt::QueuedConnection);
     ++counts_.events;
     switch (e.kind) {
+    case Kind::Key: Key(e); break;
     case Kind::Press: Press(e); break;
     case Kind::Move: Move(e); break;
     case Kind::Release: Release(e); break;
     case Kind::DragTick:
         if (window_->timerDrag().Enabled()) {
             Call("dTimer_Timer", [this] { window_->game().dTimer_Timer(); });
-            oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right),
-                                  pointer_.Held(model::Button::Middle));
+            // While the keys hold a peg the left button counts as held.
+            oracle_.DragWatchTick(pointer_.Held(model::Button::Left) || keys_.Holding(),
+                                  pointer_.Held(model::Button::Right), pointer_.Held(model::Button::Middle));
             pointer_.ButtonsAsked();
+            if (keys_.Holding() && !window_->timerDrag().Enabled())
+                faults_.Add("the drag watch put back the peg that the keys hold");
         }
         break;
     case Kind::ClockTick:
@@ -259,7 +275,7 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
         startClicks_ = 0;
         window_->btnStart()->click();
         if (startClicks_ > 0)
-            StartedByTheWindow();
+            StartButtonClicked();
         break;
     case Kind::StartCommand:
         window_->menuStart()->trigger();
@@ -270,6 +286,7 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
         if (enabled) {
             oracle_.TakeBack();
             pointer_.EndDrag();
+            keys_.EndHold();
         }
         Shown().menuUndo()->trigger();  // does nothing while disabled, as for the player
         break;
@@ -283,8 +300,9 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
 
 void MonkeyRun::CheckToolkit()
 {
-    if (window_->board()->Dragging() != pointer_.Dragging())
-        faults_.Add("the board is ", window_->board()->Dragging() ? "" : "not ", "dragging; the pointer says otherwise");
+    if (window_->board()->Dragging() != (pointer_.Dragging() || keys_.Holding()))
+        faults_.Add("the board is ", window_->board()->Dragging() ? "" : "not ",
+                    "dragging; the pointer and the keys say otherwise");
     if ((QGuiApplication::overrideCursor() != nullptr) != pointer_.Dragging())
         faults_.Add("the lifted peg's pointer is ", QGuiApplication::overrideCursor() ? "shown" : "not shown",
                     pointer_.Dragging() ? " during a drag" : " with no drag");
@@ -303,6 +321,7 @@ void MonkeyRun::Check()
     else if (strayOutput_.size() < 4000)
         strayOutput_ += output;
     CheckToolkit();
+    CheckKeys();
     oracle_.Check(Capture(), faults_);
     messages_.clear();
 }
@@ -339,6 +358,11 @@ PlayerView MonkeyRun::View() const
         view.held[b] = pointer_.Held(static_cast<model::Button>(b));
     view.dragTimerOn = window_->timerDrag().Enabled();
     view.clockOn = window_->timerCnt().Enabled();
+    view.width = oracle_.CurrentSettings().MaxPinWidth;
+    view.cursor = keys_.Cursor();
+    view.keysHold = keys_.Holding();
+    view.mouseCarries = pointer_.Dragging();
+    view.focusOnStartButton = !focus_.KeysToBoard();
     return view;
 }
 

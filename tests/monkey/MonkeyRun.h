@@ -9,7 +9,9 @@
 #include "EventGenerator.h"
 #include "HandlerFaultWatch.h"
 #include "MonkeyEvent.h"
+#include "tests/monkey/model/FocusModel.h"
 #include "tests/monkey/model/GameOracle.h"
+#include "tests/monkey/model/KeyboardModel.h"
 #include "tests/monkey/model/PointerModel.h"
 
 #include <memory>
@@ -30,6 +32,10 @@ struct RunCounts {
     long newGames = 0;
     long refusedSettings = 0;
     int largestBoard = 0;
+    long keys = 0;     // key presses, auto-repeated ones too
+    long keyLifts = 0; // pegs the keys picked up
+    long keyJumps = 0;
+    long keyEnds = 0; // games the keys ended
 };
 
 class MonkeyRun {
@@ -58,6 +64,16 @@ private:
     void Move(const MonkeyEvent& event);
     void Release(const MonkeyEvent& event);
     void Options(const OptionsInput& options);
+    // The keys (MonkeyRunKeys.cpp).
+    void Key(const MonkeyEvent& event);
+    struct StartButtonKeys {
+        bool pressed = false;  // by Space: released, it clicks
+        bool mayClick = false; // Enter
+    };
+    void KeyDown(const MonkeyEvent& event, bool autoRepeat, StartButtonKeys& button);
+    void Raise(const std::vector<model::CellEvent>& events);
+    void CheckKeys();
+    void StartButtonClicked();
     template <typename Handler>
     void Call(const char* name, Handler&& handler);
     void StartedByTheWindow();
@@ -74,6 +90,8 @@ private:
     model::BoardMeasures measures_;
     model::GameOracle oracle_;
     model::PointerModel pointer_;
+    model::KeyboardModel keys_;
+    model::FocusModel focus_;
     model::Faults faults_;
     std::vector<model::Message> messages_;
     std::string strayOutput_;

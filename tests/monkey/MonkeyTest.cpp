@@ -40,6 +40,7 @@ void MonkeyTest::TestBody()
     std::map<std::string, Finding> findings;
     std::vector<MonkeyEvent> played;
     long jumps = 0, ends = 0, newGames = 0, refused = 0, windows = 1, checks = 0;
+    long keys = 0, keyLifts = 0, keyJumps = 0, keyEnds = 0;
     int largest = 0;
     auto run = std::make_unique<MonkeyRun>();
     ASSERT_TRUE(run->StartedWell()) << run->FaultText();
@@ -50,6 +51,10 @@ void MonkeyTest::TestBody()
         newGames += run->Counts().newGames;
         refused += run->Counts().refusedSettings;
         largest = std::max(largest, run->Counts().largestBoard);
+        keys += run->Counts().keys;
+        keyLifts += run->Counts().keyLifts;
+        keyJumps += run->Counts().keyJumps;
+        keyEnds += run->Counts().keyEnds;
     };
     for (long i = 1; i <= options_.events; ++i) {
         played.push_back(player.Next(run->View()));
@@ -71,7 +76,9 @@ void MonkeyTest::TestBody()
     run.reset();
     std::cout << "seed " << options_.seed << ": " << options_.events << " events in " << windows << " windows, "
               << jumps << " jumps, " << ends << " games played to the end, " << newGames << " new games, " << refused
-              << " settings refused, largest board " << largest << " cells; " << checks << " checks\n";
+              << " settings refused, largest board " << largest << " cells; " << keys << " key presses, " << keyLifts
+              << " pegs picked up, " << keyJumps << " jumps and " << keyEnds << " game ends by the keys; " << checks
+              << " checks\n";
     if (findings.empty())
         return;
 
