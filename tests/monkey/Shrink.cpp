@@ -52,6 +52,20 @@ Shrunk Shrink(std::vector<MonkeyEvent> events, const std::string& category, std:
         else
             chunk = std::min(chunk, std::max<std::size_t>(1, events.size() / 2));
     }
+    // Then keys held down: typed once, if that still fails.
+    for (std::size_t i = 0; i < events.size() && Clock::now() < deadline; ++i) {
+        if (events[i].kind != Kind::Key || events[i].count == 1)
+            continue;
+        std::vector<MonkeyEvent> candidate = events;
+        candidate[i].count = 1;
+        const Replayed replay = Replay(candidate);
+        ++shrunk.replays;
+        if (replay.failed && replay.category == category) {
+            candidate.resize(replay.at + 1);
+            events = std::move(candidate);
+            shrunk.last = replay;
+        }
+    }
     shrunk.events = std::move(events);
     return shrunk;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replays a failing run and shortens it: whole stretches of events, then
-// single ones, are left out as long as the same fault still shows.
+// single ones, are left out, and held keys typed once, as long as the same
+// fault still shows.
 
 #include "MonkeyEvent.h"
 
