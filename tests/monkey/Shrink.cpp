@@ -29,6 +29,17 @@ Shrunk Shrink(std::vector<MonkeyEvent> events, const std::string& category, std:
     if (!shrunk.last.failed)
         return {events, shrunk.last, shrunk.replays};  // it did not fail again: nothing to shorten
     events.resize(shrunk.last.at + 1);
+    // A candidate that still fails the same way, cut after its failure, takes the events' place.
+    const auto kept = [&](std::vector<MonkeyEvent>& candidate) {
+        const Replayed replay = Replay(candidate);
+        ++shrunk.replays;
+        if (!replay.failed || replay.category != category)
+            return false;
+        candidate.resize(replay.at + 1);
+        events = std::move(candidate);
+        shrunk.last = replay;
+        return true;
+    };
     std::size_t chunk = events.size() / 2;
     while (chunk >= 1 && Clock::now() < deadline) {
         bool shortened = false;
@@ -36,16 +47,10 @@ Shrunk Shrink(std::vector<MonkeyEvent> events, const std::string& category, std:
             std::vector<MonkeyEvent> candidate(events.begin(), events.begin() + static_cast<long>(start));
             const std::size_t end = std::min(events.size(), start + chunk);
             candidate.insert(candidate.end(), events.begin() + static_cast<long>(end), events.end());
-            const Replayed replay = Replay(candidate);
-            ++shrunk.replays;
-            if (replay.failed && replay.category == category) {
-                candidate.resize(replay.at + 1);
-                events = std::move(candidate);
-                shrunk.last = replay;
+            if (kept(candidate))
                 shortened = true;
-            } else {
+            else
                 start += chunk;
-            }
         }
         if (!shortened)
             chunk /= 2;
@@ -58,13 +63,7 @@ Shrunk Shrink(std::vector<MonkeyEvent> events, const std::string& category, std:
             continue;
         std::vector<MonkeyEvent> candidate = events;
         candidate[i].count = 1;
-        const Replayed replay = Replay(candidate);
-        ++shrunk.replays;
-        if (replay.failed && replay.category == category) {
-            candidate.resize(replay.at + 1);
-            events = std::move(candidate);
-            shrunk.last = replay;
-        }
+        kept(candidate);
     }
     shrunk.events = std::move(events);
     return shrunk;
