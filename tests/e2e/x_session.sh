@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end test: a private X server, the program on it,
-# its windows, and the player's mouse and keyboard, all through XTEST.
-# Expects $work (a scratch directory) to be set.
+# Sourced by the end-to-end tests: a private X server, a window manager or
+# none, the program on it, its windows, and the player's mouse and keyboard,
+# all through XTEST.
+# Expects $work (a scratch directory), $program and $window_manager
+# ("openbox" or "none") to be set.
 
 fail() {
     printf 'FAIL: %s\n' "$*" >&2
@@ -42,14 +44,38 @@ start_xvfb() {
     export DISPLAY
 }
 
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The player's window manager, with its stock settings: nothing of the
+# caller's own desktop may change how it places, frames or focuses.
+start_window_manager() {
+    case $window_manager in
+    none) return 0 ;;
+    openbox) ;;
+    *) fail "unknown window manager '$window_manager'" ;;
+    esac
+    mkdir -p "$work/home"
+    HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+        openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+    wm_pid=$!
+    poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
+}
+
+with_window_manager() { [[ $window_manager != none ]]; }
+
+# Extra words for the program's environment, "NAME=value" each, and a
+# command to start it under (faketime, say), set before start_program.
+program_env=()
+program_wrapper=()
+
 start_program() {
-    mkdir -m 700 "$work/runtime"
+    mkdir -p -m 700 "$work/runtime"
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
     env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        "$program" >"$work/program.log" 2>&1 </dev/null &
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${program_env[@]}" \
+        "${program_wrapper[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
 }
 
@@ -66,6 +92,26 @@ stop_process() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     return 0
+}
+
+# The processes of the session, the program first.
+stop_session() {
+    [[ -n ${program_pid-} ]] && stop_process "$program_pid"
+    [[ -n ${wm_pid-} ]] && stop_process "$wm_pid"
+    [[ -n ${xvfb_pid-} ]] && stop_process "$xvfb_pid"
+    program_pid= wm_pid= xvfb_pid=
+}
+
+# The program's CPU time in ms and its threads' wake-ups, so far.
+program_cpu_ms() { awk '{ printf "%d", $1 / 1000000 }' "/proc/$program_pid/schedstat"; }
+program_wakeups() { cat /proc/"$program_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+
+# Sets busy_ms and busy_wakeups: what the program spent over $1 seconds.
+measure_program() {
+    local cpu0 wake0
+    cpu0=$(program_cpu_ms) wake0=$(program_wakeups)
+    sleep "$1"
+    busy_ms=$(($(program_cpu_ms) - cpu0)) busy_wakeups=$(($(program_wakeups) - wake0))
 }
 
 # Prints the id of the mapped window whose title is exactly $1. xdotool's
@@ -85,8 +131,8 @@ visible_window_titled() {
 
 no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
 
-# Sets win_x win_y win_w win_h: the window's place on the screen and size.
-# Without a window manager there is no frame, so this is the client area.
+# Sets win_x win_y win_w win_h: the client area of window $1 (the program's
+# own window, inside any frame), its place on the screen and its size.
 read_geometry() {
     local info
     info=$(xwininfo -id "$1") || fail "xwininfo failed on window $1"
@@ -94,6 +140,18 @@ read_geometry() {
     win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     win_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
     win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Sets frame_x frame_y: the top left of window $1's frame on the screen, the
+# client area's own where there is no frame.
+read_frame_origin() {
+    read_geometry "$1"
+    local extents left=0 top=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || true
+    if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+        left=${BASH_REMATCH[1]} top=${BASH_REMATCH[3]}
+    fi
+    frame_x=$((win_x - left)) frame_y=$((win_y - top))
 }
 
 # True when window $1 tells a window manager it can be neither smaller nor
@@ -109,6 +167,9 @@ window_sized() {
     read_geometry "$1"
     ((win_w == $2 && win_h == $3))
 }
+
+# The window that has the keyboard.
+focused_window() { xdotool getwindowfocus 2>/dev/null; }
 
 # Pointer input in the main window's coordinates ($main_x, $main_y).
 pointer_to() { xdotool mousemove $((main_x + $1)) $((main_y + $2)); }
