@@ -22,6 +22,21 @@ open_settings() {
     dialog_id=$(cat "$work/last_poll")
 }
 
+# A new game by the keyboard: the menu's access keys.
+new_game_by_menu() {
+    focus_main_window
+    xdotool key alt+g
+    sleep 0.2
+    xdotool key s
+}
+
+take_back() {
+    focus_main_window
+    xdotool key alt+g
+    sleep 0.2
+    xdotool key u
+}
+
 # The width box has the focus with its text selected, so typing replaces it.
 enter_board_size() {
     xdotool type "$1"

@@ -1,19 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced first by every end-to-end test, which takes the arguments
-#   WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE
-# (WINDOW_MANAGER is "openbox" or "none"). Makes the scratch directory, ends
+#   WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE [TEST_ARGS...]
+# (WINDOW_MANAGER is "openbox" or "none"; the test's own arguments are left
+# in test_args). Makes the scratch directory, ends
 # every process the test started however it ends, and keeps the screenshots
 # and logs of a failure.
 set -Eeuo pipefail
 
-(($# == 4)) || {
-    echo "usage: $0 WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE" >&2
+(($# >= 4)) || {
+    echo "usage: $0 WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE [TEST_ARGS...]" >&2
     exit 2
 }
 window_manager=$1
 program=$2
 resources=$3
 pointer_picture=$4
+test_args=("${@:5}")
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kobant-e2e.XXXXXX")
 # shellcheck source-path=SCRIPTDIR

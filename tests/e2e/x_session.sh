@@ -168,6 +168,10 @@ window_sized() {
     ((win_w == $2 && win_h == $3))
 }
 
+# True while window $1 is minimised, and while it is on the screen.
+window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # The window that has the keyboard.
 focused_window() { xdotool getwindowfocus 2>/dev/null; }
 
