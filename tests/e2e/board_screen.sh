@@ -91,5 +91,23 @@ expect_board() {
 # The bordered seconds display in the strip, as a region of shot $1.
 seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + menu_h + 5)); }
 
-# True when two regions ("file.png[WxH+X+Y]") are the same pixels.
-regions_equal() { [[ $(pixel_digests "$1") == "$(pixel_digests "$2")" ]]; }
+# The ink inside the seconds display's one-pixel border, in region $1:
+# prints the first column with any ink (1 is the inner edge) and the number
+# of glyphs: runs of columns with a dark stroke, parted by columns without
+# one, so that the faint edges of neighbouring digits do not join them.
+# "- 0" for an empty box. Any ink is anything darker than light grey, so the
+# faint edge of a digit cut by the border counts.
+seconds_ink() {
+    convert "$1" -colorspace Gray -depth 8 txt:- | awk -F'[,:()]+' '
+        NR == 1 || $1 < 1 || $1 > 34 || $2 < 1 || $2 > 19 { next }
+        $4 < 200 { inked[$1 + 0] = 1 }
+        $4 < 140 { stroke[$1 + 0] = 1 }
+        END {
+            first = "-"; glyphs = 0
+            for (x = 1; x <= 34; x++) {
+                if ((x in inked) && first == "-") first = x
+                if ((x in stroke) && !((x - 1) in stroke)) glyphs++
+            }
+            print first, glyphs
+        }'
+}

@@ -67,11 +67,18 @@ expect_pointer_back() {
     [[ $seen == "$1" ]] || fail "$2 the pointer is '$seen', not the normal '$1'"
 }
 
-# Starts the server, the window manager and the program, and waits for the
-# main window: sets main_id, main_x, main_y and menu_h (the menu bar's
-# height, from a window of $1 x $2 below it).
+# What a screen reader hears: accessible_reader.py's commands.
+reader() { "${session_env[@]}" /usr/bin/python3 "$here/accessible_reader.py" "$@"; }
+
+# Starts the server, the session bus, the accessibility bus when
+# $with_accessibility is 1, the window manager and the program, and waits
+# for the main window: sets main_id, main_x, main_y and menu_h (the menu
+# bar's height, from a window of $1 x $2 below it).
+with_accessibility=0
 open_main_window() {
     start_xvfb
+    start_session_bus
+    ((with_accessibility)) && start_accessibility
     start_window_manager
     start_program
     poll 10 visible_window_titled Kobant ||

@@ -31,7 +31,7 @@ poll() {
 start_xvfb() {
     local number_file=$work/display_number
     : >"$number_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+    "${session_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3>"$number_file" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local deadline=$(($(now_ms) + 10000))
@@ -44,6 +44,36 @@ start_xvfb() {
     export DISPLAY
 }
 
+# Every process of the session runs with a home, a runtime directory and a
+# mark of its own: services that a bus starts on demand leave their parent,
+# and the mark finds them when the session ends. "env" so that a command
+# started in the background is the job itself.
+mkdir -p -m 700 "$work/runtime" "$work/home"
+session_env=(env KOBANT_E2E_SESSION="$work" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+    XDG_CACHE_HOME="$work/home/.cache")
+
+# A session bus, as every desktop has: without one, the program's D-Bus
+# library starts a bus of its own for the display, which outlives the test.
+start_session_bus() {
+    local address_file=$work/bus_address
+    : >"$address_file"
+    "${session_env[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$address_file" >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    poll 10 grep -q . "$address_file" || fail "the session bus did not start: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Makes the program speak to screen readers: the accessibility bus runs
+# before the program starts, as on a desktop with a screen reader on.
+start_accessibility() {
+    "${session_env[@]}" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >"$work/a11y_bus.log" 2>&1 || fail "no accessibility bus: $(cat "$work/a11y_bus.log")"
+    program_env+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # The player's window manager, with its stock settings: nothing of the
@@ -54,28 +84,23 @@ start_window_manager() {
     openbox) ;;
     *) fail "unknown window manager '$window_manager'" ;;
     esac
-    mkdir -p "$work/home"
-    HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
-        openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+    "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
     poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
 }
 
 with_window_manager() { [[ $window_manager != none ]]; }
 
-# Extra words for the program's environment, "NAME=value" each, and a
-# command to start it under (faketime, say), set before start_program.
+# Extra words for the program's environment, "NAME=value" each, set before
+# start_program.
 program_env=()
-program_wrapper=()
 
 start_program() {
-    mkdir -p -m 700 "$work/runtime"
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
-    env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+    "${session_env[@]}" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${program_env[@]}" \
-        "${program_wrapper[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
+        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
 }
 
@@ -94,12 +119,26 @@ stop_process() {
     return 0
 }
 
-# The processes of the session, the program first.
+# The processes of the session, the program first, then whatever else
+# carries the session's mark.
 stop_session() {
-    [[ -n ${program_pid-} ]] && stop_process "$program_pid"
-    [[ -n ${wm_pid-} ]] && stop_process "$wm_pid"
+    local pid
+    for pid in "${program_pid-}" "${wm_pid-}" "${bus_pid-}"; do
+        [[ -n $pid ]] && stop_process "$pid"
+    done
+    for pid in $(marked_processes); do
+        stop_process "$pid"
+    done
     [[ -n ${xvfb_pid-} ]] && stop_process "$xvfb_pid"
-    program_pid= wm_pid= xvfb_pid=
+    program_pid= wm_pid= bus_pid= xvfb_pid=
+}
+
+marked_processes() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        grep -qzx "KOBANT_E2E_SESSION=$work" "$environ" 2>/dev/null && basename "$(dirname "$environ")"
+    done
+    return 0
 }
 
 # The program's CPU time in ms and its threads' wake-ups, so far.
