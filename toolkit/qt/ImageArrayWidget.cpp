@@ -3,8 +3,9 @@
 
 #include "ImageArrayAccessible.h"
 #include "PictureHolder.h"
-#include "Screen.h"
+#include "toolkit/SystemMetrics.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,19 +36,29 @@ int16 ShiftCode(Qt::KeyboardModifiers modifiers)
 
 ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const CellDescriptions& descriptions,
                                    QWidget* parent)
-    : QWidget(parent), cells_(cells), events_(events), descriptions_(descriptions)
+    : QWidget(parent), cells_(cells), events_(events), descriptions_(descriptions),
+      grid_({[this] { return cells_.UBound(); }, [this](int16 index) { return PlaceOf(index); },
+             [this](int16 index) { return cells_.Unchecked(index).Visible; }})
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    // Tab reaches the board; a press on it moves no focus, as on a picture.
+    setFocusPolicy(Qt::TabFocus);
     cells_.SetObserver(this);
     AttachAccessible(*this, cells_);
+    connect(qApp, &QApplication::focusChanged, this, &ImageArrayWidget::FocusMoved);
 }
 
 ImageArrayWidget::~ImageArrayWidget()
 {
-    if (Dragging() && dragIcon_)
-        QGuiApplication::restoreOverrideCursor();
+    EndDrag();
     cells_.SetObserver(nullptr);
+}
+
+void ImageArrayWidget::SetOrigin(QPoint originPx)
+{
+    origin_ = originPx;
+    grid_.Invalidate();
 }
 
 void ImageArrayWidget::SetBackground(const QColor& color)
@@ -68,18 +79,11 @@ QRect ImageArrayWidget::CellRect(int16 index) const
         .translated(-origin_);
 }
 
+QRect ImageArrayWidget::PlaceOf(int16 index) const { return cells_.TryGet(index) ? CellRect(index) : QRect(); }
+
 int16 ImageArrayWidget::CellAt(QPoint point) const
 {
-    if (!visibleRegion().contains(point))
-        return 0;
-    // The cell loaded last lies on top.
-    for (int i = cells_.UBound(); i >= 1; --i) {
-        const auto index = static_cast<int16>(i);
-        const Cell* cell = cells_.TryGet(index);
-        if (cell && cell->Visible && CellRect(index).contains(point))
-            return index;
-    }
-    return 0;
+    return visibleRegion().contains(point) ? grid_.CellAt(point) : static_cast<int16>(0);
 }
 
 void ImageArrayWidget::CellPosition(int16 index, QPoint point, float& x, float& y) const
@@ -89,22 +93,22 @@ void ImageArrayWidget::CellPosition(int16 index, QPoint point, float& x, float& 
     y = static_cast<float>(inCell.y()) * cells_.TwipsPerPixelY();
 }
 
+void ImageArrayWidget::CellCentre(int16 index, float& x, float& y) const
+{
+    const Cell& cell = cells_[index];
+    x = cell.Width / 2;
+    y = cell.Height / 2;
+}
+
 void ImageArrayWidget::paintEvent(QPaintEvent* event)
 {
     wholeRepaintPending_ = false;
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, palette().color(QPalette::Window));
-    const int last = cells_.UBound();
-    for (int i = 1; i <= last; ++i) {
-        const auto index = static_cast<int16>(i);
-        const Cell* found = cells_.TryGet(index);
-        if (!found || !found->Visible)
-            continue;
-        const Cell& cell = *found;
+    for (const int16 index : grid_.CellsIn(dirty)) {
+        const Cell& cell = cells_.Unchecked(index);
         const QRect rect = CellRect(index);
-        if (!rect.intersects(dirty))
-            continue;
         const bool border = cell.BorderStyle == 1;
         if (cell.picture)
             painter.drawPixmap(rect.topLeft() + (border ? QPoint(1, 1) : QPoint()), PictureHolder::PixmapOf(*cell.picture));
@@ -113,35 +117,72 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
-    if (Dragging() && dragPointShown_ && dragIcon_)
-        painter.drawPixmap(DragImageRect().topLeft(), PictureHolder::PixmapOf(*dragIcon_));
+    const QRect frame = CursorFrame();
+    if (frame.intersects(dirty)) {
+        // Thicker while the keys hold a peg.
+        const int width = DraggingByKeys() ? 3 : 2;
+        const QColor colour = palette().color(QPalette::Highlight);
+        painter.fillRect(QRect(frame.topLeft(), QSize(frame.width(), width)), colour);
+        painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+        painter.fillRect(QRect(frame.topLeft(), QSize(width, frame.height())), colour);
+        painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+    }
 }
 
 void ImageArrayWidget::CellChanged(int16 index)
 {
-    if (!wholeRepaintPending_) {
+    grid_.CellChanged(index);
+    if (!wholeRepaintPending_)
         update(CellRect(index));
+    if (!noticesHeld_)
         NotifyAccessibleCellChanged(*this, index);
-    }
+}
+
+void ImageArrayWidget::TagChanged(int16 index)
+{
+    if (!noticesHeld_)
+        NotifyAccessibleCellChanged(*this, index);
 }
 
 void ImageArrayWidget::ArrayChanged()
 {
     // Reloading the cells ends a drag in progress: its cell is gone.
     EndDrag();
+    grid_.Invalidate();
     if (!wholeRepaintPending_) {
         wholeRepaintPending_ = true;
         update();
-        NotifyAccessibleCellsReloaded(*this);
+    }
+    if (!noticesHeld_) {
+        noticesHeld_ = true;
+        // Once the reload is over: one notice for it, and the cursor's cell anew.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                noticesHeld_ = false;
+                cursor_.Reloaded(cells_);
+                NotifyAccessibleCellsReloaded(*this);
+                AnnounceCursor();
+            },
+            Qt::QueuedConnection);
     }
 }
 
-QRect ImageArrayWidget::DragImageRect() const
+const QCursor& ImageArrayWidget::DragCursor(const Picture& icon)
 {
-    if (!dragIcon_)
-        return {};
-    const QSize size(dragIcon_->WidthPx, dragIcon_->HeightPx);
-    return QRect(dragPoint_ - QPoint(size.width() / 2, size.height() / 2), size);
+    // On a scaled screen the pointer's picture is scaled like the cells',
+    // pixel for pixel.
+    const qreal scale = devicePixelRatioF();
+    if (dragCursorIcon_ != &icon || dragCursorScale_ != scale) {
+        const QPixmap& picture = PictureHolder::PixmapOf(icon);
+        QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
+        pixmap.setDevicePixelRatio(scale);
+        dragCursor_ = QCursor(pixmap, picture.width() / 2, picture.height() / 2);
+        dragCursorIcon_ = &icon;
+        dragCursorScale_ = scale;
+    }
+    return dragCursor_;
 }
 
 void ImageArrayWidget::DragBegun(int16 index)
@@ -149,58 +190,54 @@ void ImageArrayWidget::DragBegun(int16 index)
     if (Dragging())
         return;
     dragSource_ = index;
-    dragIcon_ = cells_[index].DragIcon;
+    byKeys_ = pressingByKeys_;
     hoverCell_ = 0;
-    dragPoint_ = mapFromGlobal(QCursor::pos());
-    dragPointShown_ = false;
-    // Over the board the lifted peg is painted under a hidden pointer, so
-    // that it shows wherever the board is drawn; elsewhere the pointer itself
-    // becomes the peg, since the mouse grab follows it out of the window.
-    if (dragIcon_) {
-        const QPixmap& picture = PictureHolder::PixmapOf(*dragIcon_);
-        // On a scaled screen the pointer must match the painted peg's size,
-        // pixel for pixel.
-        const qreal scale = devicePixelRatioF();
-        QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
-        pixmap.setDevicePixelRatio(scale);
-        dragCursor_ = QCursor(pixmap, picture.width() / 2, picture.height() / 2);
-        QGuiApplication::setOverrideCursor(dragCursor_);
+    // The pointer carries the picture, so it is whole wherever the pointer
+    // goes: over the board's edges, the strip, other windows. The keys move
+    // no pointer; their cursor shows where the peg is carried.
+    const Picture* icon = cells_[index].DragIcon;
+    if (icon && !byKeys_) {
+        QGuiApplication::setOverrideCursor(DragCursor(*icon));
+        dragCursorShown_ = true;
     }
+    if (byKeys_)
+        update(CursorFrame());
 }
 
 void ImageArrayWidget::EndDrag()
 {
     if (!Dragging())
         return;
-    if (dragPointShown_)
-        update(DragImageRect());
-    if (dragIcon_)
+    if (dragCursorShown_)
         QGuiApplication::restoreOverrideCursor();
+    if (byKeys_)
+        update(CursorFrame());
     dragSource_ = 0;
-    dragIcon_ = nullptr;
+    byKeys_ = false;
+    dragCursorShown_ = false;
     hoverCell_ = 0;
-    dragPointShown_ = false;
 }
 
-void ImageArrayWidget::MoveDragImage(QPoint point)
+int16 ImageArrayWidget::ButtonState(int16 key)
 {
-    if (dragPointShown_)
-        update(DragImageRect());
-    dragPoint_ = point;
-    const bool wasShown = dragPointShown_;
-    dragPointShown_ = visibleRegion().contains(point);
-    if (dragPointShown_)
-        update(DragImageRect());
-    if (dragIcon_ && dragPointShown_ != wasShown)
-        QGuiApplication::changeOverrideCursor(dragPointShown_ ? QCursor(Qt::BlankCursor) : dragCursor_);
+    Qt::MouseButtons held = buttons_.Held(*window());
+    if (DraggingByKeys())
+        held |= Qt::LeftButton;
+    else if (Dragging() && held == Qt::NoButton)
+        EndDrag();
+    const Qt::MouseButton button = key == VK_LBUTTON   ? Qt::LeftButton
+                                   : key == VK_RBUTTON ? Qt::RightButton
+                                   : key == VK_MBUTTON ? Qt::MiddleButton
+                                                       : Qt::NoButton;
+    return button != Qt::NoButton && held.testFlag(button) ? static_cast<int16>(-32768) : static_cast<int16>(0);
 }
 
 void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
 {
-    // With only the pressed button down, a drag still open lost its release
-    // to some other window.
-    if (Dragging() && event->buttons() == event->button())
+    ShowCursor(false);
+    // A press ends a drag the keys hold; with only the pressed button down,
+    // a drag still open lost its release to some other window.
+    if (Dragging() && (byKeys_ || event->buttons() == event->button()))
         EndDrag();
     if (Dragging())
         return;
@@ -211,13 +248,11 @@ void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
     float x = 0, y = 0;
     CellPosition(index, point, x, y);
     events_.CellMouseDown(index, ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
-    if (Dragging())
-        MoveDragImage(point);
 }
 
 void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Dragging())
+    if (!Dragging() || byKeys_)
         return;
     if (event->buttons() == Qt::NoButton) {
         // The release went elsewhere (a popup took the mouse, say).
@@ -225,7 +260,6 @@ void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint point = event->position().toPoint();
-    MoveDragImage(point);
     const int16 index = CellAt(point);
     float x = 0, y = 0;
     if (index != hoverCell_) {
@@ -247,7 +281,7 @@ void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
 
 void ImageArrayWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!Dragging() || event->buttons() != Qt::NoButton)
+    if (!Dragging() || byKeys_ || event->buttons() != Qt::NoButton)
         return;
     const QPoint point = event->position().toPoint();
     EndDrag();
