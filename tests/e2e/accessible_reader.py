@@ -11,6 +11,9 @@
       the text of the open message box titled KOBANT, one line a label
   accessible_reader.py focus
       the board's focused cell: its name and its description
+  accessible_reader.py board
+      every cell as one letter, its rows parted by blanks: P a peg (ピン),
+      o a hole (穴), * a landing hole (着地できる穴), ? anything else
   accessible_reader.py listen SECONDS
       for SECONDS (or until killed), one line per focus event:
       "focus NAME | DESCRIPTION", flushed as it comes
@@ -105,7 +108,7 @@ def message(_args):
                 find(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and labels.append(a) and False)
                 for label in labels:
                     text = label.queryText().getText(0, -1) if 'Text' in pyatspi.listInterfaces(label) else label.name
-                    print(text)
+                    print(text.replace('\r\n', '\n'))
                 return 0
     return 1
 
@@ -120,6 +123,23 @@ def focus(_args):
             print(say(cell))
             return 0
     return 1
+
+
+def board_letters(_args):
+    application = program()
+    table = application and board(application)
+    if table is None:
+        return 1
+    letters = {'ピン': 'P', '穴': 'o', '着地できる穴': '*'}
+    rows = {}
+    for cell in children(table):
+        words = cell.name.split()
+        if len(words) != 4 or words[0] != '行' or words[2] != '列':
+            print('a cell named %r' % cell.name)
+            return 1
+        rows.setdefault(int(words[1]), {})[int(words[3])] = letters.get(cell.description, '?')
+    print(' '.join(''.join(row[c] for c in sorted(row)) for _, row in sorted(rows.items())))
+    return 0
 
 
 def listen(args):
@@ -137,7 +157,8 @@ def listen(args):
     return 0
 
 
-COMMANDS = {'seconds': seconds, 'release-at': release_at, 'message': message, 'focus': focus, 'listen': listen}
+COMMANDS = {'seconds': seconds, 'release-at': release_at, 'message': message, 'focus': focus, 'board': board_letters,
+            'listen': listen}
 
 if __name__ == '__main__':
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:

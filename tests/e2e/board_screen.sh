@@ -88,6 +88,9 @@ expect_board() {
         fail "$3: board reads '$(cat "$work/last_poll")', expected '$2' (see $shot)"
 }
 
+# True when two regions ("file.png[WxH+X+Y]") are the same pixels.
+regions_equal() { [[ $(pixel_digests "$1") == "$(pixel_digests "$2")" ]]; }
+
 # The bordered seconds display in the strip, as a region of shot $1.
 seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + menu_h + 5)); }
 
