@@ -18,6 +18,7 @@ readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
 # watch left running. $1 names the shot, $2 what happened.
 expect_put_back() {
     expect_board "$1" "$new_board" "$2"
+    keep_shot "$way-put-back"
     local why
     ! why=$(pointer_is pindrag.xpm) || fail "$2: the pointer still carries the lifted peg"
     # Inside the window again, the pointer is the window's own.

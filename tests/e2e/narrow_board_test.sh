@@ -6,8 +6,6 @@
 # to the pixel.
 #
 # Usage: narrow_board_test.sh WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE
-# With KOBANT_E2E_KEEP set to a directory, the narrow windows' shots are
-# copied there.
 source "$(dirname "$0")/test_harness.sh"
 
 # The columns of region $1 (a file) with a pixel unlike the region's top
@@ -28,13 +26,6 @@ last_ink_column() {
 
 # Crops of the current shot, in the main window's client coordinates.
 client_crop() { convert "$shot" -crop "$1x$2+$((main_x + $3))+$((main_y + $4))" +repage "$5"; }
-
-keep_shot() {
-    [[ -n ${KOBANT_E2E_KEEP-} ]] || return 0
-    read_geometry "$main_id"
-    mkdir -p "$KOBANT_E2E_KEEP"
-    convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -scale 300% "$KOBANT_E2E_KEEP/$1.png"
-}
 
 check "the 5 x 5 window: what the menu bar and the strip hold"
 open_main_window 190 226

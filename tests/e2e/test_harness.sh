@@ -49,6 +49,15 @@ trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 
 check() { printf '== %s\n' "$*"; }
 
+# With KOBANT_E2E_KEEP set to a directory, keeps the main window of the
+# current shot there as $1.png, three times its size, to be looked at.
+keep_shot() {
+    [[ -n ${KOBANT_E2E_KEEP-} ]] || return 0
+    read_geometry "$main_id"
+    mkdir -p "$KOBANT_E2E_KEEP"
+    convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -scale 300% "$KOBANT_E2E_KEEP/$1.png"
+}
+
 # The pointer is the picture $1 of the resources, pixel for pixel.
 pointer_is() { "$pointer_picture" is "$resources/$1"; }
 # The pointer as one line, to tell later whether it is back.
