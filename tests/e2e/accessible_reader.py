@@ -113,12 +113,15 @@ def message(_args):
     return 1
 
 
-def focus(_args):
+def board_cells():
+    """The board's cells, None when there is no board."""
     application = program()
     table = application and board(application)
-    if table is None:
-        return 1
-    for cell in children(table):
+    return None if table is None else list(children(table))
+
+
+def focus(_args):
+    for cell in board_cells() or []:
         if cell.getState().contains(pyatspi.STATE_FOCUSED):
             print(say(cell))
             return 0
@@ -126,13 +129,12 @@ def focus(_args):
 
 
 def board_letters(_args):
-    application = program()
-    table = application and board(application)
-    if table is None:
+    cells = board_cells()
+    if cells is None:
         return 1
     letters = {'ピン': 'P', '穴': 'o', '着地できる穴': '*'}
     rows = {}
-    for cell in children(table):
+    for cell in cells:
         words = cell.name.split()
         if len(words) != 4 or words[0] != '行' or words[2] != '列':
             print('a cell named %r' % cell.name)

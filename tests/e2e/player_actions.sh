@@ -60,16 +60,6 @@ outside_window() {
     printf '%d %d' $((win_w + 80)) $((win_h / 2))
 }
 
-# Drags the peg of cell $1 to cell $2 and lets go there.
-drag_cell() {
-    local from to
-    read -r -a from <<<"$(cell_centre "$1")"
-    read -r -a to <<<"$(cell_centre "$2")"
-    press_at "${from[@]}"
-    pointer_glide "${from[@]}" "${to[@]}"
-    release
-}
-
 # Presses on cell $1 and moves, button held, to the centre of cell $2.
 hold_cell_over() {
     local from to
@@ -77,4 +67,10 @@ hold_cell_over() {
     read -r -a to <<<"$(cell_centre "$2")"
     press_at "${from[@]}"
     pointer_glide "${from[@]}" "${to[@]}"
+}
+
+# Drags the peg of cell $1 to cell $2 and lets go there.
+drag_cell() {
+    hold_cell_over "$1" "$2"
+    release
 }
