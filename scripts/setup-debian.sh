@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  libx11-dev libxtst-dev
-  xvfb xdotool imagemagick x11-utils openbox
+  libx11-dev libxtst-dev libxfixes-dev
+  xvfb xdotool imagemagick x11-utils openbox faketime
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev llvm
 )
