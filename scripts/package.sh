@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KOBANT_PACKAGE_BUILD_DIR:-build-package}
 scripts/setup-debian.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKOBANT_TESTS=OFF
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/kobant_*.deb
 (cd "$build" && cpack -G DEB)

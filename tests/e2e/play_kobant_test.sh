@@ -6,6 +6,9 @@
 #
 # Usage: play_kobant_test.sh PROGRAM RESOURCES_DIR
 set -Eeuo pipefail
+for tool in Xvfb xdotool xprop xwininfo import convert compare; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 
 program=$1
 resources=$2
