@@ -27,6 +27,8 @@ namespace kobant {
 namespace {
 
 constexpr double StripHeightTwips = 540;
+// The strip's controls end with "秒": a window never narrower keeps them in sight.
+constexpr double StripContentTwips = 1350 + 315;
 
 QFont LabelFont()
 {
@@ -108,8 +110,10 @@ void frmMain::BuildStrip()
     lblTime_->setParent(frm_);
     lblTime_->setGeometry(TwipsRect(750, 75, 540, 315));
     lblTime_->setText(QStringLiteral("0"));
-    // Label captions sit at the top of their boxes.
+    // Label captions sit at the top of their boxes, against the border they
+    // are aligned to.
     lblTime_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblTime_->setIndent(1);
     lblTime_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblTime_->setLineWidth(1);
     lblTime_->setFont(LabelFont());
@@ -208,6 +212,11 @@ void frmMain::SetWindowSize(float width, float height)
                                             - 2.0 * GetSystemMetrics(SM_CYDLGFRAME) * Y);
     const int strip = frm_->height();
     board_->setFixedSize(clientWidth, std::max(0, clientHeight - strip));
+    // A board narrower than the strip's content or the menu's title keeps its
+    // place at the left; the window is as wide as the window system would
+    // make a captioned window anyway.
+    const int leastWidth = std::max(TwipsToPixelsX(StripContentTwips), menuBar()->sizeHint().width());
+    const int windowWidth = std::max(clientWidth, leastWidth);
 
     // A board larger than the screen scrolls inside a window that fits.
     QSize room(clientWidth, clientHeight);
@@ -219,11 +228,11 @@ void frmMain::SetWindowSize(float width, float height)
     // heighten the window for it while the screen allows.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const bool tall = clientHeight > room.height();
-    const bool wide = clientWidth + (tall ? bar : 0) > room.width();
+    const bool wide = windowWidth + (tall ? bar : 0) > room.width();
     const bool tallToo = tall || clientHeight + (wide ? bar : 0) > room.height();
     scroller_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller_->setVerticalScrollBarPolicy(tallToo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int shownWidth = std::min(clientWidth + (tallToo ? bar : 0), room.width());
+    const int shownWidth = std::min(windowWidth + (tallToo ? bar : 0), room.width());
     const int shownHeight = std::min(clientHeight + (wide ? bar : 0), room.height());
     setFixedSize(shownWidth, menuPx + shownHeight);
 }
@@ -233,7 +242,7 @@ float frmMain::TwipsPerPixelY() const { return kobant::TwipsPerPixelY(); }
 
 int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMetrics(*this, index); }
 
-int16 frmMain::GetAsyncKeyState(int16 key) { return kobant::GetAsyncKeyState(key); }
+int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
 void frmMain::MsgBox(const std::string& text, int16 style) { kobant::MsgBox(this, text, style); }
 

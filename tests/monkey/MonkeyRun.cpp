@@ -245,6 +245,7 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
             Call("dTimer_Timer", [this] { window_->game().dTimer_Timer(); });
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right),
                                   pointer_.Held(model::Button::Middle));
+            pointer_.ButtonsAsked();
         }
         break;
     case Kind::ClockTick:

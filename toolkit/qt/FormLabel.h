@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A label whose caption the game writes and reads back.
+// A label whose caption the game writes and reads back. A caption wider
+// than the label is narrowed to fit it, never cut.
 
 #include "toolkit/Controls.h"
 
@@ -15,6 +16,8 @@ public:
     std::string Caption() const override;
 
 private:
+    void FitCaption();
+
     QLabel* label_;
 };
 

@@ -19,6 +19,8 @@ public:
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return timer_.isActive(); }
     int Interval() const { return timer_.interval(); }
+    // Milliseconds to the next tick; -1 while stopped.
+    int RemainingMs() const { return timer_.remainingTime(); }
 
 private:
     QTimer timer_;

@@ -3,7 +3,7 @@
 
 #include "ImageArrayAccessible.h"
 #include "PictureHolder.h"
-#include "Screen.h"
+#include "toolkit/SystemMetrics.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -45,8 +45,7 @@ ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const 
 
 ImageArrayWidget::~ImageArrayWidget()
 {
-    if (Dragging() && dragIcon_)
-        QGuiApplication::restoreOverrideCursor();
+    EndDrag();
     cells_.SetObserver(nullptr);
 }
 
@@ -113,8 +112,6 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
-    if (Dragging() && dragPointShown_ && dragIcon_)
-        painter.drawPixmap(DragImageRect().topLeft(), PictureHolder::PixmapOf(*dragIcon_));
 }
 
 void ImageArrayWidget::CellChanged(int16 index)
@@ -136,12 +133,21 @@ void ImageArrayWidget::ArrayChanged()
     }
 }
 
-QRect ImageArrayWidget::DragImageRect() const
+const QCursor& ImageArrayWidget::DragCursor(const Picture& icon)
 {
-    if (!dragIcon_)
-        return {};
-    const QSize size(dragIcon_->WidthPx, dragIcon_->HeightPx);
-    return QRect(dragPoint_ - QPoint(size.width() / 2, size.height() / 2), size);
+    // On a scaled screen the pointer's picture is scaled like the cells',
+    // pixel for pixel.
+    const qreal scale = devicePixelRatioF();
+    if (dragCursorIcon_ != &icon || dragCursorScale_ != scale) {
+        const QPixmap& picture = PictureHolder::PixmapOf(icon);
+        QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
+        pixmap.setDevicePixelRatio(scale);
+        dragCursor_ = QCursor(pixmap, picture.width() / 2, picture.height() / 2);
+        dragCursorIcon_ = &icon;
+        dragCursorScale_ = scale;
+    }
+    return dragCursor_;
 }
 
 void ImageArrayWidget::DragBegun(int16 index)
@@ -149,23 +155,12 @@ void ImageArrayWidget::DragBegun(int16 index)
     if (Dragging())
         return;
     dragSource_ = index;
-    dragIcon_ = cells_[index].DragIcon;
     hoverCell_ = 0;
-    dragPoint_ = mapFromGlobal(QCursor::pos());
-    dragPointShown_ = false;
-    // Over the board the lifted peg is painted under a hidden pointer, so
-    // that it shows wherever the board is drawn; elsewhere the pointer itself
-    // becomes the peg, since the mouse grab follows it out of the window.
-    if (dragIcon_) {
-        const QPixmap& picture = PictureHolder::PixmapOf(*dragIcon_);
-        // On a scaled screen the pointer must match the painted peg's size,
-        // pixel for pixel.
-        const qreal scale = devicePixelRatioF();
-        QPixmap pixmap = picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
-        pixmap.setDevicePixelRatio(scale);
-        dragCursor_ = QCursor(pixmap, picture.width() / 2, picture.height() / 2);
-        QGuiApplication::setOverrideCursor(dragCursor_);
+    // The pointer carries the picture, so it is whole wherever the pointer
+    // goes: over the board's edges, the strip, other windows.
+    if (const Picture* icon = cells_[index].DragIcon) {
+        QGuiApplication::setOverrideCursor(DragCursor(*icon));
+        dragCursorShown_ = true;
     }
 }
 
@@ -173,27 +168,23 @@ void ImageArrayWidget::EndDrag()
 {
     if (!Dragging())
         return;
-    if (dragPointShown_)
-        update(DragImageRect());
-    if (dragIcon_)
+    if (dragCursorShown_)
         QGuiApplication::restoreOverrideCursor();
     dragSource_ = 0;
-    dragIcon_ = nullptr;
+    dragCursorShown_ = false;
     hoverCell_ = 0;
-    dragPointShown_ = false;
 }
 
-void ImageArrayWidget::MoveDragImage(QPoint point)
+int16 ImageArrayWidget::ButtonState(int16 key)
 {
-    if (dragPointShown_)
-        update(DragImageRect());
-    dragPoint_ = point;
-    const bool wasShown = dragPointShown_;
-    dragPointShown_ = visibleRegion().contains(point);
-    if (dragPointShown_)
-        update(DragImageRect());
-    if (dragIcon_ && dragPointShown_ != wasShown)
-        QGuiApplication::changeOverrideCursor(dragPointShown_ ? QCursor(Qt::BlankCursor) : dragCursor_);
+    const Qt::MouseButtons held = buttons_.Held(*window());
+    if (Dragging() && held == Qt::NoButton)
+        EndDrag();
+    const Qt::MouseButton button = key == VK_LBUTTON   ? Qt::LeftButton
+                                   : key == VK_RBUTTON ? Qt::RightButton
+                                   : key == VK_MBUTTON ? Qt::MiddleButton
+                                                       : Qt::NoButton;
+    return button != Qt::NoButton && held.testFlag(button) ? static_cast<int16>(-32768) : static_cast<int16>(0);
 }
 
 void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
@@ -211,8 +202,6 @@ void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
     float x = 0, y = 0;
     CellPosition(index, point, x, y);
     events_.CellMouseDown(index, ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
-    if (Dragging())
-        MoveDragImage(point);
 }
 
 void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
@@ -225,7 +214,6 @@ void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint point = event->position().toPoint();
-    MoveDragImage(point);
     const int16 index = CellAt(point);
     float x = 0, y = 0;
     if (index != hoverCell_) {

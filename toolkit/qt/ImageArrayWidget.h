@@ -3,8 +3,10 @@
 // The image array on screen: one painted widget for all cells. It raises the
 // cells' mouse-down, drag-over and drop events itself, tracking the drag
 // through Qt's implicit mouse grab, so no platform drag session is involved.
+// The dragged cell's drag icon rides on the pointer for as long as the drag runs.
 
 #include "CellDescriptions.h"
+#include "PointerButtons.h"
 #include "toolkit/ImageArray.h"
 
 #include <QColor>
@@ -45,6 +47,10 @@ public:
     bool Dragging() const { return dragSource_ != 0; }
     // Ends a drag without a drop.
     void CancelDrag() { EndDrag(); }
+    // The state of a mouse button as GetAsyncKeyState gives it: nonzero while
+    // held (key 1 left, 2 right, 4 middle). Finding every button up ends a
+    // drag whose release went to some other window.
+    int16 ButtonState(int16 key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,8 +64,7 @@ private:
     void DragBegun(int16 index) override;
 
     void EndDrag();
-    void MoveDragImage(QPoint point);
-    QRect DragImageRect() const;
+    const QCursor& DragCursor(const Picture& icon);
     void CellPosition(int16 index, QPoint point, float& x, float& y) const;
 
     ImageArray& cells_;
@@ -68,11 +73,14 @@ private:
     QPoint origin_;
     bool wholeRepaintPending_ = false;
     int16 dragSource_ = 0;
-    const Picture* dragIcon_ = nullptr;  // taken when the drag begins
-    QCursor dragCursor_;
+    bool dragCursorShown_ = false;
     int16 hoverCell_ = 0;
-    QPoint dragPoint_;
-    bool dragPointShown_ = false;
+    PointerButtons buttons_;
+    // One pointer per picture and screen scale: the window system makes a
+    // new cursor for every new pixmap.
+    QCursor dragCursor_;
+    const Picture* dragCursorIcon_ = nullptr;
+    qreal dragCursorScale_ = 0;
 };
 
 } // namespace kobant

@@ -47,14 +47,5 @@ int16 GetSystemMetrics(const QMainWindow& window, int16 index)
     default: return 0;
     }
 }
-int16 GetAsyncKeyState(int16 key)
-{
-    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
-    const Qt::MouseButton button = key == VK_LBUTTON   ? Qt::LeftButton
-                                   : key == VK_RBUTTON ? Qt::RightButton
-                                   : key == VK_MBUTTON ? Qt::MiddleButton
-                                                       : Qt::NoButton;
-    return button != Qt::NoButton && held.testFlag(button) ? static_cast<int16>(-32768) : static_cast<int16>(0);
-}
 
 } // namespace kobant

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The screen's units and the window-system queries the game makes.
+// The screen's units and the window system's sizes of a window's frame.
 
 #include "toolkit/Int16.h"
 
@@ -21,8 +21,5 @@ QRect TwipsRect(double left, double top, double width, double height);
 // Caption, frame and menu-bar sizes in pixels, as the window system gives
 // them for this window; 0 for a size it has not told yet.
 int16 GetSystemMetrics(const QMainWindow& window, int16 index);
-
-// Nonzero while the mouse button is held down (1 left, 2 right, 4 middle).
-int16 GetAsyncKeyState(int16 key);
 
 } // namespace kobant

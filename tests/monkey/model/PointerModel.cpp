@@ -74,4 +74,10 @@ void PointerModel::EndDrag()
     hover_ = 0;
 }
 
+void PointerModel::ButtonsAsked()
+{
+    if (!AnyHeld())
+        EndDrag();
+}
+
 } // namespace kobant::model

@@ -33,6 +33,9 @@ public:
     std::vector<CellEvent> Release(Button button, int cellUnder);
     // A new board, or a command of the window, ends the drag in progress.
     void EndDrag();
+    // The drag watch asked for the buttons: finding them all up ends a drag
+    // whose release went elsewhere.
+    void ButtonsAsked();
     void ModalWindowShown();
 
     bool Held(Button button) const { return held_[Index(button)]; }
