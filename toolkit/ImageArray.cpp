@@ -65,6 +65,16 @@ void ImageArray::Changed(int16 index) const
         observer_->CellChanged(index);
 }
 
+void ImageArray::SetTag(int16 index, CellTag tag)
+{
+    Cell& cell = cells_[Checked(index)];
+    if (cell.Tag == tag)
+        return;
+    cell.Tag = tag;
+    if (observer_ && cell.Visible)
+        observer_->TagChanged(index);
+}
+
 void ImageArray::SetPicture(int16 index, const Picture* picture)
 {
     Cell& cell = cells_[Checked(index)];

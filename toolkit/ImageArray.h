@@ -37,6 +37,8 @@ public:
     // Elements were loaded or unloaded: the whole array may look different.
     virtual void ArrayChanged() = 0;
     virtual void DragBegun(int16 index) = 0;
+    // A visible cell's Tag changed; what it looks like may not have.
+    virtual void TagChanged(int16 /*index*/) {}
 };
 
 class ImageArray {
@@ -63,7 +65,7 @@ public:
     // element not loaded.
     void Unload(int16 index);
 
-    void SetTag(int16 index, CellTag tag) { cells_[Checked(index)].Tag = tag; }
+    void SetTag(int16 index, CellTag tag);
     void SetEnabled(int16 index, bool enabled) { cells_[Checked(index)].Enabled = enabled; }
     void SetDragIcon(int16 index, const Picture* icon) { cells_[Checked(index)].DragIcon = icon; }
     void SetPicture(int16 index, const Picture* picture);

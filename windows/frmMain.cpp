@@ -74,6 +74,11 @@ frmMain::frmMain()
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
     scroller_->setWidget(board_);
+    // The strip takes the focus from the start button; the keys still play.
+    board_->TakeKeysFrom(*frm_);
+    connect(board_, &ImageArrayWidget::CursorMoved, this, [this](const QRect& cell) {
+        scroller_->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
+    });
     layout->addWidget(scroller_, 1);
     setCentralWidget(client);
     BuildMenu();
@@ -83,6 +88,8 @@ frmMain::frmMain()
     pin_.SetTop(0, 675);
 
     Form_Load();
+    // From the start the keys play on the board, and the start button shows no focus.
+    board_->setFocus(Qt::OtherFocusReason);
 }
 
 frmMain::~frmMain()

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "FormLabelAccessible.h"
+
 namespace kobant {
 namespace {
 
@@ -19,13 +21,12 @@ int RoomFor(const QLabel& label, const QFontMetrics& metrics)
 
 } // namespace
 
+FormLabel::FormLabel(QLabel* label) : label_(label) { DescribeByCaption(*label); }
+
 void FormLabel::SetCaption(const std::string& caption)
 {
     label_->setText(QString::fromStdString(caption));
     FitCaption();
-    // A label named for screen readers would hide its caption behind the name.
-    if (!label_->accessibleName().isEmpty())
-        label_->setAccessibleDescription(label_->text());
 }
 
 std::string FormLabel::Caption() const { return label_->text().toStdString(); }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label whose caption the game writes and reads back. A caption wider
-// than the label is narrowed to fit it, never cut.
+// than the label is narrowed to fit it, never cut. Screen readers find the
+// caption as the label's description, read when asked, never announced.
 
 #include "toolkit/Controls.h"
 
@@ -11,7 +12,7 @@ namespace kobant {
 
 class FormLabel : public Label {
 public:
-    explicit FormLabel(QLabel* label) : label_(label) {}
+    explicit FormLabel(QLabel* label);
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
 

@@ -3,6 +3,7 @@
 
 #include "ImageArrayWidget.h"
 #include "ImageCellAccessible.h"
+#include "toolkit/CellRows.h"
 
 #include <QHash>
 
@@ -46,6 +47,15 @@ void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index)
     QAccessible::updateAccessibility(&event);
 }
 
+void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&widget, QAccessible::Focus);
+    event.setChild(index - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)
 {
     if (!QAccessible::isActive())
@@ -69,17 +79,7 @@ void ImageArrayAccessible::ForgetCells()
     cellIds_.clear();
 }
 
-int ImageArrayAccessible::CellsPerRow() const
-{
-    const int last = cells_.UBound();
-    if (last < 1)
-        return 1;
-    const float firstTop = cells_.Unchecked(1).Top;
-    int count = 1;
-    while (count < last && cells_.Unchecked(static_cast<int16>(count + 1)).Top == firstTop)
-        ++count;
-    return count;
-}
+int ImageArrayAccessible::CellsPerRow() const { return kobant::CellsPerRow(cells_); }
 
 void* ImageArrayAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -114,6 +114,11 @@ QAccessibleInterface* ImageArrayAccessible::childAt(int x, int y) const
 {
     const int16 index = board().CellAt(board().mapFromGlobal(QPoint(x, y)));
     return index != 0 ? child(index - 1) : nullptr;
+}
+
+QAccessibleInterface* ImageArrayAccessible::focusChild() const
+{
+    return board().HoldsKeys() ? child(board().Cursor().Index() - 1) : nullptr;
 }
 
 int ImageArrayAccessible::columnCount() const { return childCount() > 0 ? CellsPerRow() : 0; }

@@ -20,6 +20,8 @@ class ImageArrayWidget;
 void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells);
 void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index);
 void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget);
+// The keyboard's cursor is on this cell now.
+void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index);
 
 class ImageArrayAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -38,6 +40,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The cell under the keyboard's cursor, while the keys act on the board.
+    QAccessibleInterface* focusChild() const override;
 
     // QAccessibleTableInterface; the board has no selection.
     QAccessibleInterface* caption() const override { return nullptr; }

@@ -5,6 +5,7 @@
 #include "PictureHolder.h"
 #include "toolkit/SystemMetrics.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,18 +36,29 @@ int16 ShiftCode(Qt::KeyboardModifiers modifiers)
 
 ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const CellDescriptions& descriptions,
                                    QWidget* parent)
-    : QWidget(parent), cells_(cells), events_(events), descriptions_(descriptions)
+    : QWidget(parent), cells_(cells), events_(events), descriptions_(descriptions),
+      grid_({[this] { return cells_.UBound(); }, [this](int16 index) { return PlaceOf(index); },
+             [this](int16 index) { return cells_.Unchecked(index).Visible; }})
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    // Tab reaches the board; a press on it moves no focus, as on a picture.
+    setFocusPolicy(Qt::TabFocus);
     cells_.SetObserver(this);
     AttachAccessible(*this, cells_);
+    connect(qApp, &QApplication::focusChanged, this, &ImageArrayWidget::FocusMoved);
 }
 
 ImageArrayWidget::~ImageArrayWidget()
 {
     EndDrag();
     cells_.SetObserver(nullptr);
+}
+
+void ImageArrayWidget::SetOrigin(QPoint originPx)
+{
+    origin_ = originPx;
+    grid_.Invalidate();
 }
 
 void ImageArrayWidget::SetBackground(const QColor& color)
@@ -67,18 +79,11 @@ QRect ImageArrayWidget::CellRect(int16 index) const
         .translated(-origin_);
 }
 
+QRect ImageArrayWidget::PlaceOf(int16 index) const { return cells_.TryGet(index) ? CellRect(index) : QRect(); }
+
 int16 ImageArrayWidget::CellAt(QPoint point) const
 {
-    if (!visibleRegion().contains(point))
-        return 0;
-    // The cell loaded last lies on top.
-    for (int i = cells_.UBound(); i >= 1; --i) {
-        const auto index = static_cast<int16>(i);
-        const Cell* cell = cells_.TryGet(index);
-        if (cell && cell->Visible && CellRect(index).contains(point))
-            return index;
-    }
-    return 0;
+    return visibleRegion().contains(point) ? grid_.CellAt(point) : static_cast<int16>(0);
 }
 
 void ImageArrayWidget::CellPosition(int16 index, QPoint point, float& x, float& y) const
@@ -88,22 +93,22 @@ void ImageArrayWidget::CellPosition(int16 index, QPoint point, float& x, float& 
     y = static_cast<float>(inCell.y()) * cells_.TwipsPerPixelY();
 }
 
+void ImageArrayWidget::CellCentre(int16 index, float& x, float& y) const
+{
+    const Cell& cell = cells_[index];
+    x = cell.Width / 2;
+    y = cell.Height / 2;
+}
+
 void ImageArrayWidget::paintEvent(QPaintEvent* event)
 {
     wholeRepaintPending_ = false;
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, palette().color(QPalette::Window));
-    const int last = cells_.UBound();
-    for (int i = 1; i <= last; ++i) {
-        const auto index = static_cast<int16>(i);
-        const Cell* found = cells_.TryGet(index);
-        if (!found || !found->Visible)
-            continue;
-        const Cell& cell = *found;
+    for (const int16 index : grid_.CellsIn(dirty)) {
+        const Cell& cell = cells_.Unchecked(index);
         const QRect rect = CellRect(index);
-        if (!rect.intersects(dirty))
-            continue;
         const bool border = cell.BorderStyle == 1;
         if (cell.picture)
             painter.drawPixmap(rect.topLeft() + (border ? QPoint(1, 1) : QPoint()), PictureHolder::PixmapOf(*cell.picture));
@@ -112,24 +117,54 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
+    const QRect frame = CursorFrame();
+    if (frame.intersects(dirty)) {
+        // Thicker while the keys hold a peg.
+        const int width = DraggingByKeys() ? 3 : 2;
+        const QColor colour = palette().color(QPalette::Highlight);
+        painter.fillRect(QRect(frame.topLeft(), QSize(frame.width(), width)), colour);
+        painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+        painter.fillRect(QRect(frame.topLeft(), QSize(width, frame.height())), colour);
+        painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+    }
 }
 
 void ImageArrayWidget::CellChanged(int16 index)
 {
-    if (!wholeRepaintPending_) {
+    grid_.CellChanged(index);
+    if (!wholeRepaintPending_)
         update(CellRect(index));
+    if (!noticesHeld_)
         NotifyAccessibleCellChanged(*this, index);
-    }
+}
+
+void ImageArrayWidget::TagChanged(int16 index)
+{
+    if (!noticesHeld_)
+        NotifyAccessibleCellChanged(*this, index);
 }
 
 void ImageArrayWidget::ArrayChanged()
 {
     // Reloading the cells ends a drag in progress: its cell is gone.
     EndDrag();
+    grid_.Invalidate();
     if (!wholeRepaintPending_) {
         wholeRepaintPending_ = true;
         update();
-        NotifyAccessibleCellsReloaded(*this);
+    }
+    if (!noticesHeld_) {
+        noticesHeld_ = true;
+        // Once the reload is over: one notice for it, and the cursor's cell anew.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                noticesHeld_ = false;
+                cursor_.Reloaded(cells_);
+                NotifyAccessibleCellsReloaded(*this);
+                AnnounceCursor();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -155,13 +190,18 @@ void ImageArrayWidget::DragBegun(int16 index)
     if (Dragging())
         return;
     dragSource_ = index;
+    byKeys_ = pressingByKeys_;
     hoverCell_ = 0;
     // The pointer carries the picture, so it is whole wherever the pointer
-    // goes: over the board's edges, the strip, other windows.
-    if (const Picture* icon = cells_[index].DragIcon) {
+    // goes: over the board's edges, the strip, other windows. The keys move
+    // no pointer; their cursor shows where the peg is carried.
+    const Picture* icon = cells_[index].DragIcon;
+    if (icon && !byKeys_) {
         QGuiApplication::setOverrideCursor(DragCursor(*icon));
         dragCursorShown_ = true;
     }
+    if (byKeys_)
+        update(CursorFrame());
 }
 
 void ImageArrayWidget::EndDrag()
@@ -170,15 +210,20 @@ void ImageArrayWidget::EndDrag()
         return;
     if (dragCursorShown_)
         QGuiApplication::restoreOverrideCursor();
+    if (byKeys_)
+        update(CursorFrame());
     dragSource_ = 0;
+    byKeys_ = false;
     dragCursorShown_ = false;
     hoverCell_ = 0;
 }
 
 int16 ImageArrayWidget::ButtonState(int16 key)
 {
-    const Qt::MouseButtons held = buttons_.Held(*window());
-    if (Dragging() && held == Qt::NoButton)
+    Qt::MouseButtons held = buttons_.Held(*window());
+    if (DraggingByKeys())
+        held |= Qt::LeftButton;
+    else if (Dragging() && held == Qt::NoButton)
         EndDrag();
     const Qt::MouseButton button = key == VK_LBUTTON   ? Qt::LeftButton
                                    : key == VK_RBUTTON ? Qt::RightButton
@@ -189,9 +234,10 @@ int16 ImageArrayWidget::ButtonState(int16 key)
 
 void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
 {
-    // With only the pressed button down, a drag still open lost its release
-    // to some other window.
-    if (Dragging() && event->buttons() == event->button())
+    ShowCursor(false);
+    // A press ends a drag the keys hold; with only the pressed button down,
+    // a drag still open lost its release to some other window.
+    if (Dragging() && (byKeys_ || event->buttons() == event->button()))
         EndDrag();
     if (Dragging())
         return;
@@ -206,7 +252,7 @@ void ImageArrayWidget::mousePressEvent(QMouseEvent* event)
 
 void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Dragging())
+    if (!Dragging() || byKeys_)
         return;
     if (event->buttons() == Qt::NoButton) {
         // The release went elsewhere (a popup took the mouse, say).
@@ -235,7 +281,7 @@ void ImageArrayWidget::mouseMoveEvent(QMouseEvent* event)
 
 void ImageArrayWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!Dragging() || event->buttons() != Qt::NoButton)
+    if (!Dragging() || byKeys_ || event->buttons() != Qt::NoButton)
         return;
     const QPoint point = event->position().toPoint();
     EndDrag();

@@ -59,6 +59,8 @@ QAccessible::State ImageCellAccessible::state() const
     state.invisible = !cell->Visible;
     state.disabled = !cell->Enabled;
     state.offscreen = !widget.visibleRegion().intersects(widget.CellRect(index_));
+    state.focusable = true;
+    state.focused = widget.HoldsKeys() && widget.Cursor().Index() == index_;
     return state;
 }
 

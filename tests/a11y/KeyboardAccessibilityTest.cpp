@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears while the keys play: the accessible focus
+// follows the cell cursor, every cell whose state or picture changes sends a
+// notice, and the seconds send none as they tick.
+
+#include "windows/frmMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kobant {
+namespace {
+
+struct Notice {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+};
+
+std::vector<Notice>& Heard()
+{
+    static std::vector<Notice> heard;
+    return heard;
+}
+
+void Listen(QAccessibleEvent* event) { Heard().push_back({event->type(), event->object(), event->child()}); }
+
+class KeyboardAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Qt's bridge comes up once it has found the accessibility bus.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            << "no accessibility bus: Qt sends no events";
+        previous_ = QAccessible::installUpdateHandler(Listen);
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        QCoreApplication::processEvents();  // the first board's own notices
+        Heard().clear();
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(previous_);
+    }
+
+    void Key(Qt::Key key) { QTest::keyClick(frm.windowHandle(), key); }
+    QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(frm.board()); }
+    // The cells, counted from 1, that changes were told of.
+    std::set<int> CellsTold() const
+    {
+        std::set<int> cells;
+        for (const Notice& notice : Heard()) {
+            if (notice.object == frm.board() && notice.child >= 0 && notice.type != QAccessible::Focus)
+                cells.insert(notice.child + 1);
+        }
+        return cells;
+    }
+
+    frmMain frm;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(KeyboardAccessibility, FocusFollowsTheCursorCellByCell)
+{
+    struct Step {
+        Qt::Key key;
+        int cell;
+        const char* name;
+        const char* holds;
+    };
+    const Step steps[] = {{Qt::Key_Right, 2, "行 1 列 2", "ピン"},
+                          {Qt::Key_Down, 7, "行 2 列 2", "ピン"},
+                          {Qt::Key_Left, 6, "行 2 列 1", "ピン"},
+                          {Qt::Key_Up, 1, "行 1 列 1", "穴"}};
+    for (const Step& step : steps) {
+        Heard().clear();
+        Key(step.key);
+        ASSERT_FALSE(Heard().empty());
+        const Notice& last = Heard().back();
+        EXPECT_EQ(last.type, QAccessible::Focus);
+        EXPECT_EQ(last.object, frm.board());
+        EXPECT_EQ(last.child + 1, step.cell);
+        QAccessibleInterface* focused = Board()->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), QString::fromUtf8(step.name));
+        EXPECT_EQ(focused->text(QAccessible::Description), QString::fromUtf8(step.holds));
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_TRUE(focused->state().focusable);
+        EXPECT_FALSE(Board()->child(step.cell == 1 ? 1 : 0)->state().focused) << "only the cursor's cell";
+    }
+}
+
+TEST_F(KeyboardAccessibility, OneJumpTellsOfEveryCellItChanges)
+{
+    for (int i = 0; i < 2; ++i) {  // to cell 13
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+    }
+    Heard().clear();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(CellsTold(), (std::set<int>{1, 13})) << "the landing hole marked, the peg lifted";
+    Heard().clear();
+    for (int i = 0; i < 2; ++i) {
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Up);
+    }
+    EXPECT_EQ(CellsTold(), (std::set<int>{1})) << "the raised frame over the landing hole";
+    Heard().clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(CellsTold(), (std::set<int>{1, 7, 13})) << "the three cells of the jump";
+    Heard().clear();
+    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    EXPECT_EQ(CellsTold(), (std::set<int>{1, 7, 13})) << "the three cells of the take-back";
+}
+
+TEST_F(KeyboardAccessibility, APutBackTellsOfTheLiftedPegAndTheUnmarkedHole)
+{
+    for (int i = 0; i < 2; ++i) {
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+    }
+    Key(Qt::Key_Space);
+    Heard().clear();
+    Key(Qt::Key_Escape);
+    frm.game().dTimer_Timer();
+    EXPECT_EQ(CellsTold(), (std::set<int>{1, 13}));
+}
+
+TEST_F(KeyboardAccessibility, TheSecondsTickWithoutANotice)
+{
+    const frmMain& view = frm;
+    frm.timerCnt().SetEnabled(true);
+    for (int i = 0; i < 3; ++i)
+        frm.game().CntTimer_Timer();
+    for (const Notice& notice : Heard())
+        EXPECT_NE(notice.object, view.lblTime()) << "notice " << notice.type;
+    // The count is still there to be read.
+    QAccessibleInterface* seconds = QAccessible::queryAccessibleInterface(view.lblTime());
+    EXPECT_EQ(seconds->text(QAccessible::Name), QStringLiteral("経過秒数"));
+    EXPECT_EQ(seconds->text(QAccessible::Description), QStringLiteral("3"));
+}
+
+} // namespace
+} // namespace kobant
