@@ -70,6 +70,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             if (i + 1 == arguments.size())
                 return Refuse("option '" + argument + "' needs a value");
             read.platformChosen = read.platformChosen || name == "platform";
+            read.displayChosen = read.displayChosen || name == "display";
             ++i;
         } else if (!IsOneOf(name, QtFlags) && !StartsWithOneOf(name, QtJoinedOptions)) {
             return Refuse("unknown option '" + argument + "'");
@@ -99,7 +100,8 @@ bool HasDisplay(const CommandLine& commandLine, const Environment& environment)
         const char* value = environment(name);
         return value != nullptr && *value != '\0';
     };
-    return commandLine.platformChosen || isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    return commandLine.platformChosen || commandLine.displayChosen || isSet("QT_QPA_PLATFORM") || isSet("DISPLAY")
+           || isSet("WAYLAND_DISPLAY");
 }
 
 } // namespace kobant::app

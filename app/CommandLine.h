@@ -15,6 +15,7 @@ struct CommandLine {
     Action action = Action::Play;
     std::string refusal;         // for Refuse: what was wrong, one line
     bool platformChosen = false; // -platform was given
+    bool displayChosen = false;  // -display was given
 };
 
 // The arguments after the program's name.
@@ -23,8 +24,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
 std::string VersionText();
 
-// Whether Qt has a display to open, or a platform that needs none: an empty
-// variable counts as unset, as it does for Qt.
+// Whether Qt has a display to open (from the environment or -display), or a
+// platform that may need none: an empty variable counts as unset, as for Qt.
 using Environment = std::function<const char*(const char* name)>;
 bool HasDisplay(const CommandLine& commandLine, const Environment& environment);
 

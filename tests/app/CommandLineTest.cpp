@@ -22,6 +22,7 @@ struct Case {
     Action action;
     const char* refusal = "";
     bool platformChosen = false;
+    bool displayChosen = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -35,6 +36,7 @@ TEST_P(ReadCommandLineTest, ReadsAsThePlayerMeantIt)
     EXPECT_EQ(read.action, c.action);
     EXPECT_EQ(read.refusal, c.refusal);
     EXPECT_EQ(read.platformChosen, c.platformChosen);
+    EXPECT_EQ(read.displayChosen, c.displayChosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlatformTwoDashes", {"--platform", "xcb"}, Action::Play, "", true},
         Case{"PlatformValueLooksLikeHelp", {"-platform", "--help"}, Action::Play, "", true},
         Case{"PlatformWithoutValue", {"-platform"}, Action::Refuse, "option '-platform' needs a value"},
-        Case{"DisplayIsNoPlatform", {"-display", ":1"}, Action::Play},
+        Case{"Display", {"-display", ":1"}, Action::Play, "", false, true},
+        Case{"DisplayWithoutValue", {"--display"}, Action::Refuse, "option '--display' needs a value"},
         Case{"StyleSeparate", {"-style", "Fusion"}, Action::Play},
         Case{"StyleJoined", {"-style=Fusion"}, Action::Play},
         Case{"QtFlags", {"-reverse", "--nograb", "-widgetcount"}, Action::Play},
@@ -85,6 +88,7 @@ struct DisplayCase {
     const char* name;
     std::map<std::string, const char*> environment;
     bool platformChosen;
+    bool displayChosen;
     bool hasDisplay;
 };
 
@@ -97,6 +101,7 @@ TEST_P(HasDisplayTest, SeesADisplayOrAPlatform)
     const DisplayCase& c = GetParam();
     CommandLine commandLine;
     commandLine.platformChosen = c.platformChosen;
+    commandLine.displayChosen = c.displayChosen;
     const auto lookUp = [&c](const char* name) -> const char* {
         const auto found = c.environment.find(name);
         return found == c.environment.end() ? nullptr : found->second;
@@ -106,15 +111,16 @@ TEST_P(HasDisplayTest, SeesADisplayOrAPlatform)
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, HasDisplayTest,
-    ::testing::Values(DisplayCase{"Nothing", {}, false, false},
-                      DisplayCase{"X11", {{"DISPLAY", ":0"}}, false, true},
-                      DisplayCase{"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, false, true},
-                      DisplayCase{"EmptyIsUnset", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false, false},
-                      DisplayCase{"PlatformVariable", {{"QT_QPA_PLATFORM", "offscreen"}}, false, true},
-                      DisplayCase{"EmptyPlatformVariable", {{"QT_QPA_PLATFORM", ""}}, false, false},
-                      DisplayCase{"PlatformOption", {}, true, true},
+    ::testing::Values(DisplayCase{"Nothing", {}, false, false, false},
+                      DisplayCase{"X11", {{"DISPLAY", ":0"}}, false, false, true},
+                      DisplayCase{"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, false, false, true},
+                      DisplayCase{"EmptyIsUnset", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false, false, false},
+                      DisplayCase{"PlatformVariable", {{"QT_QPA_PLATFORM", "offscreen"}}, false, false, true},
+                      DisplayCase{"EmptyPlatformVariable", {{"QT_QPA_PLATFORM", ""}}, false, false, false},
+                      DisplayCase{"PlatformOption", {}, true, false, true},
+                      DisplayCase{"DisplayOption", {}, false, true, true},
                       DisplayCase{"UnrelatedVariables", {{"XDG_SESSION_TYPE", "x11"}, {"TERM", "xterm"}}, false,
-                                  false}),
+                                  false, false}),
     [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 } // namespace

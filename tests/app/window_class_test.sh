@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a private Xvfb: its window's class is the app ID, as
-# the desktop entry's StartupWMClass says, and Qt's own -name and -platform
-# options still reach Qt. Exits 77 (skipped) when a tool it needs is missing.
+# the desktop entry's StartupWMClass says, and Qt's own -name, -platform and
+# -display options still reach Qt. Exits 77 (skipped) when a tool it needs is missing.
 # Usage: window_class_test.sh PROGRAM DESKTOP_ENTRY
 set -uo pipefail
 program=$1
@@ -63,6 +63,17 @@ stop
 start -platform xcb -name peg
 expected="WM_CLASS(STRING) = \"peg\", \"$wm_class\""
 [ "$(cat "$work/class")" = "$expected" ] || fail "with -name peg the class is '$(cat "$work/class")', expected '$expected'"
+stop
+
+# -display names the display when the environment does not.
+display=$DISPLAY
+start_without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" \
+        "$program" -display "$display" >"$work/program.log" 2>&1 </dev/null &
+    program_pid=$!
+    within_10s window_class || fail "no window titled Kobant within 10 s (kobant -display $display, no DISPLAY)"
+}
+start_without_display
 stop
 [ -s "$work/program.log" ] && fail "the program said something"
 echo "window class ok"
