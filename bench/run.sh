@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KOBANT_BENCH_DIR:-build-bench}
 scripts/setup-debian.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKOBANT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kobant game_bench paint_bench empty_window startup_timer \
   floor_widget pixel_latency >/dev/null
 

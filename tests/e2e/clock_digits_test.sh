@@ -18,7 +18,7 @@ targets=("${test_args[@]:1}")
 # The library itself rather than the faketime command, which would stand
 # between the test and the program's process.
 faketime_library=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1) ||
-    fail "no libfaketime (Debian: faketime)"
+    { echo "SKIP: no libfaketime (Debian: faketime)"; exit 77; }
 program_env+=(LD_PRELOAD="$faketime_library" FAKETIME="+0 x$speed")
 # A sanitizer's runtime would refuse to come after libfaketime.
 [[ -n ${ASAN_OPTIONS-} ]] && program_env+=(ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0")

@@ -16,6 +16,13 @@ program=$2
 resources=$3
 pointer_picture=$4
 test_args=("${@:5}")
+# A machine without the tools skips the test; CI has them all and fails on a skip.
+needed=(Xvfb xdotool xprop xwininfo import convert compare dbus-daemon /usr/bin/python3)
+[[ $window_manager == none ]] || needed+=("$window_manager")
+for tool in "${needed[@]}"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is not installed"; exit 77; }
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kobant-e2e.XXXXXX")
 # shellcheck source-path=SCRIPTDIR
