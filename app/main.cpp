@@ -3,6 +3,7 @@
 #include "QtJapanese.h"
 #include "StartUpMessages.h"
 #include "Version.h"
+#include "toolkit/qt/ApplicationAccessible.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     startUp.Release();
     InstallQtJapanese(app);
+    kobant::NameApplicationForReaders();
     // Japanese text everywhere in the proportional gothic the labels ask for,
     // not in a second face that font fallback would load beside it.
     QFont font = QApplication::font();

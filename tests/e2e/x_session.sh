@@ -154,9 +154,9 @@ measure_program() {
 }
 
 # Prints the id of the mapped window whose title is exactly $1. xdotool's
-# own matching ignores case (Qt keeps a hidden "KOBANT" helper beside the
-# "Kobant" window) and, in a program started without a UTF-8 locale, reads
-# a Japanese title garbled; the UTF-8 title it prints is compared instead.
+# own matching ignores case (the message boxes' "KOBANT" beside the "Kobant"
+# window) and, in a program started without a UTF-8 locale, reads a
+# Japanese title garbled; the UTF-8 title it prints is compared instead.
 visible_window_titled() {
     local id
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
