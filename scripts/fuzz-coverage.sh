@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 corpus=${1:-build-fuzz/corpus}
 build=${KOBANT_FUZZ_COVERAGE_DIR:-build-fuzz-coverage}
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKOBANT_FUZZ=ON -DKOBANT_FUZZ_COVERAGE=ON -DKOBANT_GUI=OFF -DKOBANT_TESTS=OFF >/dev/null
+    -DKOBANT_FUZZ=ON -DKOBANT_FUZZ_COVERAGE=ON -DKOBANT_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target game_fuzzer >/dev/null
 rm -f "$build"/*.profraw
 LLVM_PROFILE_FILE="$build/replay-%p.profraw" "$build/fuzz/game_fuzzer" -runs=0 "$corpus" 2>&1 | tail -n 2

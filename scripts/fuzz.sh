@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 build=${KOBANT_FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${KOBANT_JOBS:-$(nproc)}
 scripts/setup-debian.sh
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKOBANT_FUZZ=ON -DKOBANT_GUI=OFF -DKOBANT_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target game_fuzzer game_fuzz_seeds
+    -DKOBANT_FUZZ=ON -DKOBANT_GUI=OFF -DBUILD_TESTING=OFF -DKOBANT_WERROR=ON >/dev/null
+cmake --build "$build" -j"$jobs" --target game_fuzzer game_fuzz_seeds
 mkdir -p "$build/corpus" "$build/crashes"
 "$build/fuzz/game_fuzz_seeds" "$build/corpus"
 exec "$build/fuzz/game_fuzzer" -max_total_time="$seconds" -max_len=512 -timeout=20 -rss_limit_mb=4096 \

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds a release, and makes the Debian package
-# build-package/kobant_<version>_<arch>.deb. Install it with
+# Installs what is missing and builds the Debian package from debian/ with
+# dpkg-buildpackage, in a copy of the tree under build-package/, where the
+# packages land:
+#   build-package/kobant_<version>_<arch>.deb (and its -dbgsym, .changes, .buildinfo)
+# Install it with
 #   sudo apt install ./build-package/kobant_*.deb
+# The package's own build runs every test; DEB_BUILD_OPTIONS=nocheck skips them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${KOBANT_PACKAGE_BUILD_DIR:-build-package}
+out=${KOBANT_PACKAGE_DIR:-build-package}
+jobs=${KOBANT_JOBS:-$(nproc)}
 scripts/setup-debian.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKOBANT_TESTS=OFF
-cmake --build "$build" -j"$(nproc)"
-rm -f "$build"/kobant_*.deb
-(cd "$build" && cpack -G DEB)
-ls "$build"/kobant_*.deb
+version=$(dpkg-parsechangelog -S Version)
+tree=$out/kobant-$version
+rm -rf "$out"
+mkdir -p "$tree"
+# The tree as it is, uncommitted changes too, without build folders.
+tar -c --exclude='./build*' --exclude=./.git --exclude=./.cache --exclude=./compile_commands.json . | tar -x -C "$tree"
+(cd "$tree" && dpkg-buildpackage -b -us -uc -J"$jobs")
+ls "$out"/kobant*_"$version"_*.deb

@@ -32,7 +32,7 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
 
 # shellcheck disable=SC2016
-exec dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -44,3 +44,5 @@ exec dbus-run-session -- bash -c '
     wait 2>/dev/null
     exit "$status"
 ' on_accessibility_bus "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+status=$?
+exit "$status"

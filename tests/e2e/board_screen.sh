@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end test: screenshots of the main window, and what
-# each board cell shows, told apart by comparison with the program's own
-# pictures drawn on the board's background.
+# Sourced by the end-to-end tests: screenshots of the main window, and what
+# each board cell shows, told apart by exact comparison with the program's
+# own pictures drawn on the board's background.
 #
 # A board reads as its rows separated by blanks, one letter a cell:
-#   P peg   o hole   s sunken hole (peg lifted)   r raised hole   ? other
+#   P peg   o hole   s sunken hole (peg lifted)   r raised hole
+#   ? anything else, however close to one of these: a cell with a single
+#     pixel astray is not the picture the program should show.
 # Expects $work, $resources, $main_x, $main_y, $menu_h and $cols to be set.
 
 readonly cell_px=32 pitch=37 margin=5 strip_px=36
@@ -24,45 +26,49 @@ cell_centre() {
         $((menu_h + strip_px + margin + pitch * (($1 - 1) / cols) + cell_px / 2))
 }
 
-# True when two regions differ in at most $3 pixels. The fuzz stays below
-# the step from the background to white, which draws the raised frame.
-regions_match() {
-    local differing
-    differing=$(compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1) || [[ $? == 1 ]] || return 1
-    [[ $differing =~ ^[0-9]+$ ]] && ((differing <= $3))
-}
+# The digest of every pixel of an image, alpha left out: equal digests are
+# equal pictures.
+pixel_digests() { convert "$@" -alpha off -depth 8 -format '%#\n' info:; }
 
-# Draws the cell pictures on the colour of a gap between cells 1 and 2.
+# The cell pictures on the colour of a gap between cells 1 and 2, and their
+# digests in ref_digest.
+declare -A ref_digest=()
 make_references() {
-    local background
+    local background name
     background=$(convert "$shot" -format "%[pixel:p{$(($(cell_x 1) + cell_px + 2)),$(($(cell_y 1) + 10))}]" info:)
-    local name
     for name in pin32 non curpin ok; do
         convert -size ${cell_px}x${cell_px} "xc:$background" "$resources/$name.xpm" -composite \
-            "$work/ref_$name.png"
+            -alpha off -depth 8 "$work/ref_$name.png"
+        ref_digest[$name]=$(pixel_digests "$work/ref_$name.png")
     done
 }
 
-cell_state() {
-    local region name
-    region="${shot}[${cell_px}x${cell_px}+$(cell_x "$1")+$(cell_y "$1")]"
-    local -A letter=([pin32]=P [non]=o [curpin]=s [ok]=r)
-    for name in pin32 non curpin ok; do
-        if regions_match "$region" "$work/ref_$name.png" 8; then
-            printf '%s' "${letter[$name]}"
-            return
-        fi
+# The letter for each of cells $1 ... $2 of the current shot, one line each.
+cell_letters() {
+    local cell crops=()
+    for ((cell = $1; cell <= $2; cell++)); do
+        crops+=('(' mpr:shot -crop "${cell_px}x${cell_px}+$(cell_x "$cell")+$(cell_y "$cell")" +repage ')')
     done
-    printf '?'
+    local -A letter=()
+    local digest
+    letter[${ref_digest[pin32]}]=P letter[${ref_digest[non]}]=o
+    letter[${ref_digest[curpin]}]=s letter[${ref_digest[ok]}]=r
+    convert "$shot" -write mpr:shot +delete "${crops[@]}" -alpha off -depth 8 -format '%#\n' info: |
+        while read -r digest; do
+            printf '%s\n' "${letter[$digest]-?}"
+        done
 }
+
+cell_state() { cell_letters "$1" "$1"; }
 
 # The board of the current shot, $1 rows of $cols cells.
 board_state() {
-    local cell last=$((cols * $1)) text=
-    for ((cell = 1; cell <= last; cell++)); do
-        text+=$(cell_state "$cell")
-        ((cell % cols == 0 && cell < last)) && text+=' '
-    done
+    local last=$((cols * $1)) n=0 text= letter
+    while read -r letter; do
+        ((n > 0 && n % cols == 0)) && text+=' '
+        text+=$letter
+        n=$((n + 1))
+    done < <(cell_letters 1 "$last")
     printf '%s' "$text"
 }
 
@@ -82,13 +88,29 @@ expect_board() {
         fail "$3: board reads '$(cat "$work/last_poll")', expected '$2' (see $shot)"
 }
 
-# True when the top left corner of cell $1, which the lifted peg drawn
-# under the pointer leaves uncovered, looks like that of picture $2.
-cell_corner_is() {
-    local size=14
-    regions_match "${shot}[${size}x${size}+$(cell_x "$1")+$(cell_y "$1")]" \
-        "$work/ref_$2.png[${size}x${size}+0+0]" 2
-}
+# True when two regions ("file.png[WxH+X+Y]") are the same pixels.
+regions_equal() { [[ $(pixel_digests "$1") == "$(pixel_digests "$2")" ]]; }
 
 # The bordered seconds display in the strip, as a region of shot $1.
 seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + menu_h + 5)); }
+
+# The ink inside the seconds display's one-pixel border, in region $1:
+# prints the first column with any ink (1 is the inner edge) and the number
+# of glyphs: runs of columns with a dark stroke, parted by columns without
+# one, so that the faint edges of neighbouring digits do not join them.
+# "- 0" for an empty box. Any ink is anything darker than light grey, so the
+# faint edge of a digit cut by the border counts.
+seconds_ink() {
+    convert "$1" -colorspace Gray -depth 8 txt:- | awk -F'[,:()]+' '
+        NR == 1 || $1 < 1 || $1 > 34 || $2 < 1 || $2 > 19 { next }
+        $4 < 200 { inked[$1 + 0] = 1 }
+        $4 < 140 { stroke[$1 + 0] = 1 }
+        END {
+            first = "-"; glyphs = 0
+            for (x = 1; x <= 34; x++) {
+                if ((x in inked) && first == "-") first = x
+                if ((x in stroke) && !((x - 1) in stroke)) glyphs++
+            }
+            print first, glyphs
+        }'
+}

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end test: a private X server, the program on it,
-# its windows, and the player's mouse and keyboard, all through XTEST.
-# Expects $work (a scratch directory) to be set.
+# Sourced by the end-to-end tests: a private X server, a window manager or
+# none, the program on it, its windows, and the player's mouse and keyboard,
+# all through XTEST.
+# Expects $work (a scratch directory), $program and $window_manager
+# ("openbox" or "none") to be set.
 
 fail() {
     printf 'FAIL: %s\n' "$*" >&2
@@ -29,7 +31,7 @@ poll() {
 start_xvfb() {
     local number_file=$work/display_number
     : >"$number_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+    "${session_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3>"$number_file" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local deadline=$(($(now_ms) + 10000))
@@ -42,14 +44,63 @@ start_xvfb() {
     export DISPLAY
 }
 
+# Every process of the session runs with a home, a runtime directory and a
+# mark of its own: services that a bus starts on demand leave their parent,
+# and the mark finds them when the session ends. "env" so that a command
+# started in the background is the job itself.
+mkdir -p -m 700 "$work/runtime" "$work/home"
+session_env=(env KOBANT_E2E_SESSION="$work" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+    XDG_CACHE_HOME="$work/home/.cache")
+
+# A session bus, as every desktop has: without one, the program's D-Bus
+# library starts a bus of its own for the display, which outlives the test.
+start_session_bus() {
+    local address_file=$work/bus_address
+    : >"$address_file"
+    "${session_env[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$address_file" >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    poll 10 grep -q . "$address_file" || fail "the session bus did not start: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Makes the program speak to screen readers: the accessibility bus runs
+# before the program starts, as on a desktop with a screen reader on.
+start_accessibility() {
+    "${session_env[@]}" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >"$work/a11y_bus.log" 2>&1 || fail "no accessibility bus: $(cat "$work/a11y_bus.log")"
+    program_env+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The player's window manager, with its stock settings: nothing of the
+# caller's own desktop may change how it places, frames or focuses.
+start_window_manager() {
+    case $window_manager in
+    none) return 0 ;;
+    openbox) ;;
+    *) fail "unknown window manager '$window_manager'" ;;
+    esac
+    "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+    wm_pid=$!
+    poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
+}
+
+with_window_manager() { [[ $window_manager != none ]]; }
+
+# Extra words for the program's environment, "NAME=value" each, set before
+# start_program.
+program_env=()
+
 start_program() {
-    mkdir -m 700 "$work/runtime"
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
-    env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+    "${session_env[@]}" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        "$program" >"$work/program.log" 2>&1 </dev/null &
+        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
 }
 
@@ -68,10 +119,44 @@ stop_process() {
     return 0
 }
 
+# The processes of the session, the program first, then whatever else
+# carries the session's mark.
+stop_session() {
+    local pid
+    for pid in "${program_pid-}" "${wm_pid-}" "${bus_pid-}"; do
+        [[ -n $pid ]] && stop_process "$pid"
+    done
+    for pid in $(marked_processes); do
+        stop_process "$pid"
+    done
+    [[ -n ${xvfb_pid-} ]] && stop_process "$xvfb_pid"
+    program_pid= wm_pid= bus_pid= xvfb_pid=
+}
+
+marked_processes() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        grep -qzx "KOBANT_E2E_SESSION=$work" "$environ" 2>/dev/null && basename "$(dirname "$environ")"
+    done
+    return 0
+}
+
+# The program's CPU time in ms and its threads' wake-ups, so far.
+program_cpu_ms() { awk '{ printf "%d", $1 / 1000000 }' "/proc/$program_pid/schedstat"; }
+program_wakeups() { cat /proc/"$program_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+
+# Sets busy_ms and busy_wakeups: what the program spent over $1 seconds.
+measure_program() {
+    local cpu0 wake0
+    cpu0=$(program_cpu_ms) wake0=$(program_wakeups)
+    sleep "$1"
+    busy_ms=$(($(program_cpu_ms) - cpu0)) busy_wakeups=$(($(program_wakeups) - wake0))
+}
+
 # Prints the id of the mapped window whose title is exactly $1. xdotool's
-# own matching ignores case (Qt keeps a hidden "KOBANT" helper beside the
-# "Kobant" window) and, in a program started without a UTF-8 locale, reads
-# a Japanese title garbled; the UTF-8 title it prints is compared instead.
+# own matching ignores case (the message boxes' "KOBANT" beside the "Kobant"
+# window) and, in a program started without a UTF-8 locale, reads a
+# Japanese title garbled; the UTF-8 title it prints is compared instead.
 visible_window_titled() {
     local id
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
@@ -85,8 +170,8 @@ visible_window_titled() {
 
 no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
 
-# Sets win_x win_y win_w win_h: the window's place on the screen and size.
-# Without a window manager there is no frame, so this is the client area.
+# Sets win_x win_y win_w win_h: the client area of window $1 (the program's
+# own window, inside any frame), its place on the screen and its size.
 read_geometry() {
     local info
     info=$(xwininfo -id "$1") || fail "xwininfo failed on window $1"
@@ -94,6 +179,18 @@ read_geometry() {
     win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     win_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
     win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Sets frame_x frame_y: the top left of window $1's frame on the screen, the
+# client area's own where there is no frame.
+read_frame_origin() {
+    read_geometry "$1"
+    local extents left=0 top=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || true
+    if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+        left=${BASH_REMATCH[1]} top=${BASH_REMATCH[3]}
+    fi
+    frame_x=$((win_x - left)) frame_y=$((win_y - top))
 }
 
 # True when window $1 tells a window manager it can be neither smaller nor
@@ -109,6 +206,13 @@ window_sized() {
     read_geometry "$1"
     ((win_w == $2 && win_h == $3))
 }
+
+# True while window $1 is minimised, and while it is on the screen.
+window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# The window that has the keyboard.
+focused_window() { xdotool getwindowfocus 2>/dev/null; }
 
 # Pointer input in the main window's coordinates ($main_x, $main_y).
 pointer_to() { xdotool mousemove $((main_x + $1)) $((main_y + $2)); }

@@ -67,6 +67,19 @@ TEST_F(RepaintRegionTest, ARefusedPickUpRepaintsNothing)
     EXPECT_TRUE(recorder.painted.isEmpty());
 }
 
+// On the largest board a pick-up marks a landing hole and lifts one peg:
+// only the lifted peg's cell changes its look, so only it is painted.
+TEST_F(RepaintRegionTest, APickUpOnTheLargestBoardRepaintsTheLiftedCellOnly)
+{
+    NewBoard(180, 180);
+    Settle();
+    PaintRecorder recorder(*window.board());
+    PickUp(3);  // it may jump to the hole in cell 1
+    ASSERT_EQ(pin()[1].Tag, CellTag::Ok);
+    Settle();
+    EXPECT_EQ(recorder.painted, CellsRegion({3}));
+}
+
 TEST_F(RepaintRegionTest, ANewGameRepaintsTheWholeBoard)
 {
     Jump(13, 1);

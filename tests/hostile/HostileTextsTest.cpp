@@ -109,7 +109,9 @@ class HostileTextsTest : public SettingsFixture, public ::testing::WithParamInte
 
 TEST_P(HostileTextsTest, OkTakesWhatTheBoxReadsAsOrRefusesAndChangesNothing)
 {
-    const auto [route, box] = GetParam();
+    // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+    const Route route = std::get<0>(GetParam());
+    const Box box = std::get<1>(GetParam());
     ASSERT_EQ(window.cells().TwipsPerPixelX(), 15) << "the expectations assume 96 dots per inch";
     for (const HostileText& t : Texts) {
         SCOPED_TRACE(std::string(BoxName(box)) + " box, \"" + t.label + "\" " + RouteName(route));

@@ -32,16 +32,26 @@ void CellGrid::Build()
     }
     const QRect all = bounds_.isEmpty() ? QRect() : BucketsOver(bounds_);
     columns_ = all.width();
-    buckets_.assign(static_cast<std::size_t>(all.width()) * all.height(), {});
-    for (int16 i = 1; i <= last; ++i) {
-        const QRect& rect = placed_[static_cast<std::size_t>(i)];
+    const std::size_t buckets = static_cast<std::size_t>(all.width()) * all.height();
+    // Two passes over the cells: count each bucket's members, then place them.
+    const auto eachBucketOf = [this](int16 cell, auto&& visit) {
+        const QRect& rect = placed_[static_cast<std::size_t>(cell)];
         if (rect.isEmpty())
-            continue;
+            return;
         const QRect over = BucketsOver(rect);
         for (int row = over.top(); row <= over.bottom(); ++row)
             for (int column = over.left(); column <= over.right(); ++column)
-                buckets_[static_cast<std::size_t>(row) * columns_ + column].push_back(i);
-    }
+                visit(static_cast<std::size_t>(row) * columns_ + column);
+    };
+    starts_.assign(buckets + 1, 0);
+    for (int16 i = 1; i <= last; ++i)
+        eachBucketOf(i, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
+    for (std::size_t b = 0; b < buckets; ++b)
+        starts_[b + 1] += starts_[b];
+    members_.assign(static_cast<std::size_t>(starts_[buckets]), 0);
+    std::vector<int> filled(starts_.begin(), starts_.end() - 1);
+    for (int16 i = 1; i <= last; ++i)
+        eachBucketOf(i, [&](std::size_t bucket) { members_[static_cast<std::size_t>(filled[bucket]++)] = i; });
     built_ = true;
 }
 
@@ -51,11 +61,12 @@ int16 CellGrid::CellAt(QPoint point)
         Build();
     if (!bounds_.contains(point))
         return 0;
-    const QRect bucket = BucketsOver(QRect(point, point));
-    const std::vector<int16>& candidates = buckets_[static_cast<std::size_t>(bucket.top()) * columns_ + bucket.left()];
-    for (auto cell = candidates.rbegin(); cell != candidates.rend(); ++cell) {
-        if (placed_[static_cast<std::size_t>(*cell)].contains(point) && cells_.shown(*cell))
-            return *cell;
+    const QRect over = BucketsOver(QRect(point, point));
+    const std::size_t bucket = static_cast<std::size_t>(over.top()) * columns_ + over.left();
+    for (int m = starts_[bucket + 1] - 1; m >= starts_[bucket]; --m) {
+        const int16 cell = members_[static_cast<std::size_t>(m)];
+        if (placed_[static_cast<std::size_t>(cell)].contains(point) && cells_.shown(cell))
+            return cell;
     }
     return 0;
 }
@@ -71,7 +82,9 @@ const std::vector<int16>& CellGrid::CellsIn(const QRect& area)
     const QRect over = BucketsOver(part);
     for (int row = over.top(); row <= over.bottom(); ++row) {
         for (int column = over.left(); column <= over.right(); ++column) {
-            for (const int16 cell : buckets_[static_cast<std::size_t>(row) * columns_ + column]) {
+            const std::size_t bucket = static_cast<std::size_t>(row) * columns_ + column;
+            for (int m = starts_[bucket]; m < starts_[bucket + 1]; ++m) {
+                const int16 cell = members_[static_cast<std::size_t>(m)];
                 if (placed_[static_cast<std::size_t>(cell)].intersects(part) && cells_.shown(cell))
                     found_.push_back(cell);
             }

@@ -42,8 +42,11 @@ private:
     bool built_ = false;
     QRect bounds_;
     int columns_ = 0;
-    std::vector<std::vector<int16>> buckets_;  // cells in ascending order
-    std::vector<QRect> placed_;                // by cell, as bucketed
+    // Bucket b holds members_[starts_[b]] ... members_[starts_[b + 1] - 1],
+    // cells in ascending order: one allocation, however many buckets.
+    std::vector<int> starts_;
+    std::vector<int16> members_;
+    std::vector<QRect> placed_;  // by cell, as bucketed
     std::vector<int16> found_;
 };
 

@@ -25,6 +25,15 @@ QAccessibleInterface* CreateBoardAccessible(const QString& className, QObject* o
     return cells ? new ImageArrayAccessible(*static_cast<ImageArrayWidget*>(object), *cells) : nullptr;
 }
 
+void NotifyAboutCell(ImageArrayWidget& widget, QAccessible::Event type, int16 index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&widget, type);
+    event.setChild(index - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
@@ -40,20 +49,12 @@ void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
 
 void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
-    event.setChild(index - 1);
-    QAccessible::updateAccessibility(&event);
+    NotifyAboutCell(widget, QAccessible::DescriptionChanged, index);
 }
 
 void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(&widget, QAccessible::Focus);
-    event.setChild(index - 1);
-    QAccessible::updateAccessibility(&event);
+    NotifyAboutCell(widget, QAccessible::Focus, index);
 }
 
 void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)

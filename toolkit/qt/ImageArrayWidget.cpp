@@ -117,16 +117,7 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     }
-    const QRect frame = CursorFrame();
-    if (frame.intersects(dirty)) {
-        // Thicker while the keys hold a peg.
-        const int width = DraggingByKeys() ? 3 : 2;
-        const QColor colour = palette().color(QPalette::Highlight);
-        painter.fillRect(QRect(frame.topLeft(), QSize(frame.width(), width)), colour);
-        painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
-        painter.fillRect(QRect(frame.topLeft(), QSize(width, frame.height())), colour);
-        painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
-    }
+    PaintCursor(painter, dirty);
 }
 
 void ImageArrayWidget::CellChanged(int16 index)

@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
+
 namespace kobant {
 
 class CellEvents {
@@ -100,6 +102,7 @@ private:
     void DropByKeys();
     void ShowCursor(bool shown);
     QRect CursorFrame() const;
+    void PaintCursor(QPainter& painter, const QRect& dirty) const;
     void FocusMoved(QWidget* from, QWidget* to);
     void AnnounceCursor();
 

@@ -7,6 +7,7 @@
 #include "toolkit/SystemMetrics.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace kobant {
 
@@ -143,6 +144,20 @@ QRect ImageArrayWidget::CursorFrame() const
         return {};
     // Around the cell, in the gap: the cell's own picture and frame stay in sight.
     return CellRect(cursor_.Index()).adjusted(-3, -3, 3, 3);
+}
+
+void ImageArrayWidget::PaintCursor(QPainter& painter, const QRect& dirty) const
+{
+    const QRect frame = CursorFrame();
+    if (!frame.intersects(dirty))
+        return;
+    // Thicker while the keys carry a peg.
+    const int width = DraggingByKeys() ? 3 : 2;
+    const QColor colour = palette().color(QPalette::Highlight);
+    painter.fillRect(QRect(frame.topLeft(), QSize(frame.width(), width)), colour);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+    painter.fillRect(QRect(frame.topLeft(), QSize(width, frame.height())), colour);
+    painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
 }
 
 void ImageArrayWidget::FocusMoved(QWidget* from, QWidget* to)

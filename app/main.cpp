@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+#include "QtJapanese.h"
+#include "StartUpMessages.h"
+#include "Version.h"
+#include "toolkit/qt/ApplicationAccessible.h"
+#include "windows/frmMain.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    using namespace kobant::app;
+    const CommandLine commandLine = ReadCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
+    switch (commandLine.action) {
+    case CommandLine::Action::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "kobant: %s\n%s", commandLine.refusal.c_str(), UsageText().c_str());
+        return 2;
+    case CommandLine::Action::Play: break;
+    }
+    if (!HasDisplay(commandLine, [](const char* name) -> const char* { return std::getenv(name); })) {
+        std::fprintf(stderr, "kobant: %s\n", NoDisplayText);
+        return 1;
+    }
+
+    // Before QApplication, so that the first window Qt makes has the class.
+    QApplication::setApplicationName(QString::fromLatin1(AppId));
+    QApplication::setApplicationVersion(QString::fromLatin1(Version));
+    QApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    StartUpMessages startUp;
+    QApplication app(argc, argv);
+    startUp.Release();
+    InstallQtJapanese(app);
+    kobant::NameApplicationForReaders();
+    // Japanese text everywhere in the proportional gothic the labels ask for,
+    // not in a second face that font fallback would load beside it.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic")});
+    QApplication::setFont(font);
+    kobant::frmMain window;
+    window.show();
+    return QApplication::exec();
+}

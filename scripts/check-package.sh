@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package (scripts/package.sh) and holds it to what a
+# distribution asks: lintian, pedantic, says nothing that debian/ does not
+# override with its reason, and hardening-check finds every protection in
+# the program that Debian 12's build flags give: PIE, stack protector,
+# FORTIFY, RELRO and BIND_NOW (control-flow protection is not among them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${KOBANT_PACKAGE_DIR:-build-package}
+scripts/package.sh
+version=$(dpkg-parsechangelog -S Version)
+changes=$out/kobant_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
+echo "== lintian -I --pedantic $changes"
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$changes"
+echo "lintian: nothing to report"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$out/kobant_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb" "$unpacked"
+echo "== hardening-check usr/games/kobant"
+hardening-check --nocfprotection "$unpacked/usr/games/kobant"
