@@ -69,6 +69,9 @@ frmMain::frmMain()
     // Cells are pictures, not controls: a press on the board moves no focus.
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(false);
+    // The window is sized to the board; a board lower than the scroll area's
+    // own wish must not push it up over the strip.
+    scroller_->setMinimumSize(1, 1);
     board_ = new ImageArrayWidget(pin_, *this, *this);
     board_->setAccessibleName(QStringLiteral("盤面"));
     board_->SetBackground(palette().color(QPalette::Window));

@@ -23,7 +23,9 @@ bool ImageArrayWidget::HoldsKeys() const { return hasFocus() || (keysFrom_ && ke
 
 bool ImageArrayWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == keysFrom_ && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
+    // Only keys typed there: a control in it passes up the keys it does not use.
+    if (watched == keysFrom_ && keysFrom_->hasFocus() && event->type() == QEvent::KeyPress
+        && HandleKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
 }
