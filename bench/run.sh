@@ -9,7 +9,7 @@ build=${KOBANT_BENCH_DIR:-build-bench}
 scripts/setup-debian.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKOBANT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kobant game_bench paint_bench empty_window startup_timer \
-  floor_widget pixel_latency >/dev/null
+  floor_widget pixel_latency window_manager_ready >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -145,6 +145,8 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do wm_ready && break; sleep 0.05; done
 wm_ready || { echo "openbox did not start" >&2; exit 1; }
+# Until it frames windows, a window mapped is lost to it.
+"$build/tests/e2e/window_manager_ready" 10 || { echo "openbox frames no window" >&2; exit 1; }
 window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
 start_floor() {  # width height
   "$build/bench/floor_widget" "$1" "$2" >/dev/null 2>&1 &

@@ -4,8 +4,10 @@
 # them: on an X server with a window manager, a session bus and the
 # accessibility bus, with Qt's bridge to it on. Offscreen, Qt sends no
 # accessibility events at all.
-# Usage: on_accessibility_bus.sh PROGRAM [ARGS...]
+# Usage: on_accessibility_bus.sh WINDOW_MANAGER_READY PROGRAM [ARGS...]
 set -uo pipefail
+window_manager_ready=$1
+shift
 for tool in Xvfb openbox dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
@@ -33,16 +35,19 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
 
 # shellcheck disable=SC2016
 dbus-run-session -- bash -c '
+    ready=$1
+    shift
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
-    sleep 0.3
+    # Until openbox frames windows, a window mapped is lost to it.
+    "$ready" 10 || exit 1
     "$@"
     status=$?
     kill "$bus" "$wm" 2>/dev/null
     wait 2>/dev/null
     exit "$status"
-' on_accessibility_bus "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+' on_accessibility_bus "$window_manager_ready" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 status=$?
 exit "$status"

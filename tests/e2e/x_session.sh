@@ -87,6 +87,10 @@ start_window_manager() {
     "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
     poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
+    # Claiming the screen is not the end of its start-up: a window mapped
+    # before that can be lost to it.
+    "${session_env[@]}" "$(dirname "$pointer_picture")/window_manager_ready" 10 ||
+        fail "openbox frames no window: $(cat "$work/wm.log")"
 }
 
 with_window_manager() { [[ $window_manager != none ]]; }
