@@ -203,6 +203,19 @@ TEST_F(KeyboardPlayTest, TakeBackWhileTheKeysHoldAPegPutsItBackFirst)
     EXPECT_FALSE(window.timerDrag().Enabled());
 }
 
+TEST_F(KeyboardPlayTest, KeysDoNothingWhileTheMouseCarriesAPeg)
+{
+    PickUp(13);
+    mouse.Move(CellPoint(1));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_Escape}) {
+        Key(key);
+        EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo") << "key " << key;
+        EXPECT_FALSE(window.board()->Cursor().Shown()) << "key " << key;
+    }
+    DropOn(1);
+    EXPECT_EQ(BoardText(), "ooooo o.ooo oo.oo ooooo ooooo");
+}
+
 TEST_F(KeyboardPlayTest, EscapeBeforeAnyPickUpDoesNothing)
 {
     Key(Qt::Key_Escape);

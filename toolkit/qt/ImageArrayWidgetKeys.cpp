@@ -50,6 +50,8 @@ bool ImageArrayWidget::HandleKey(const QKeyEvent& event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (Dragging() && !byKeys_)
+            return true;  // the mouse is carrying a peg
         ShowCursor(true);
         // A key held down presses once.
         if (!event.isAutoRepeat()) {
