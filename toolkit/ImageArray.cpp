@@ -75,6 +75,12 @@ void ImageArray::SetTag(int16 index, CellTag tag)
         observer_->TagChanged(index);
 }
 
+void ImageArray::Moved(int16 index) const
+{
+    if (observer_)
+        observer_->CellMoved(index);
+}
+
 void ImageArray::SetPicture(int16 index, const Picture* picture)
 {
     Cell& cell = cells_[Checked(index)];
@@ -86,6 +92,8 @@ void ImageArray::SetPicture(int16 index, const Picture* picture)
         Changed(index);
     cell.picture = picture;
     FitToPicture(cell);
+    if (resized)
+        Moved(index);
     Changed(index);
 }
 
@@ -106,6 +114,7 @@ void ImageArray::Reshape(int16 index, Change change)
     Cell& cell = cells_[Checked(index)];
     Changed(index);  // the old place
     change(cell);
+    Moved(index);
     Changed(index);
 }
 

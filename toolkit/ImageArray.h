@@ -39,6 +39,8 @@ public:
     virtual void DragBegun(int16 index) = 0;
     // A visible cell's Tag changed; what it looks like may not have.
     virtual void TagChanged(int16 /*index*/) {}
+    // A cell, shown or not, has a new place or size.
+    virtual void CellMoved(int16 /*index*/) {}
 };
 
 class ImageArray {
@@ -84,6 +86,7 @@ private:
     std::size_t Checked(int16 index) const;
     void FitToPicture(Cell& cell) const;
     void Changed(int16 index) const;
+    void Moved(int16 index) const;
     // A change of place, size or border: both the old and the new rectangle change.
     template <typename Change>
     void Reshape(int16 index, Change change);

@@ -194,6 +194,8 @@ public:
     std::vector<Seen> cells;
     int arrayChanges = 0;
     std::vector<int16> drags;
+    std::vector<int16> moves;
+    std::vector<int16> tags;
 
     void CellChanged(int16 index) override
     {
@@ -202,6 +204,8 @@ public:
     }
     void ArrayChanged() override { ++arrayChanges; }
     void DragBegun(int16 index) override { drags.push_back(index); }
+    void CellMoved(int16 index) override { moves.push_back(index); }
+    void TagChanged(int16 index) override { tags.push_back(index); }
 
 private:
     const ImageArray& pin_;
@@ -219,6 +223,33 @@ protected:
     ImageArray pin{15, 15};
     NoticeRecorder seen{pin};
 };
+
+// What finds cells by their place must hear of every new place or size, of
+// a hidden cell too, and of nothing else.
+TEST_F(ImageArrayNoticeTest, EveryNewPlaceOrSizeIsReportedAsAMove)
+{
+    pin.Load(2);
+    pin.SetLeft(2, 40);  // hidden
+    pin.SetTop(1, 30);
+    pin.SetPicture(1, &wide);
+    pin.SetBorderStyle(1, 1);
+    EXPECT_EQ(seen.moves, (std::vector<int16>{2, 1, 1, 1}));
+    seen.moves.clear();
+    pin.SetPicture(1, &peg);  // back to a picture of the other size
+    pin.SetPicture(1, &otherPeg);  // the same size: no move
+    pin.SetTag(1, CellTag::Set);
+    EXPECT_EQ(seen.moves, (std::vector<int16>{1}));
+}
+
+TEST_F(ImageArrayNoticeTest, AShownCellsTagChangeIsReportedOnceAndOnlyWhenItChanges)
+{
+    pin.SetTag(1, CellTag::Set);
+    pin.SetTag(1, CellTag::Set);
+    pin.SetTag(1, CellTag::Ok);
+    pin.Load(2);
+    pin.SetTag(2, CellTag::Non);  // hidden: nothing to tell
+    EXPECT_EQ(seen.tags, (std::vector<int16>{1, 1}));
+}
 
 TEST_F(ImageArrayNoticeTest, AVisibleCellThatMovesIsReportedWhereItWasAndWhereItIs)
 {

@@ -75,7 +75,7 @@ TEST(CellGridTest, FollowsACellThatMovesAndCellsThatComeAndGo)
     ASSERT_EQ(grid.CellAt(QPoint(50, 10)), b);
 
     layout.rects[static_cast<std::size_t>(b)] = QRect(300, 300, 32, 32);
-    grid.CellChanged(b);
+    grid.Invalidate();
     EXPECT_EQ(grid.CellAt(QPoint(50, 10)), 0);
     EXPECT_EQ(grid.CellAt(QPoint(310, 310)), b);
 

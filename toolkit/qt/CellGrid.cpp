@@ -5,15 +5,6 @@
 
 namespace kobant {
 
-void CellGrid::CellChanged(int16 index)
-{
-    if (!built_)
-        return;
-    const auto i = static_cast<std::size_t>(index);
-    if (i >= placed_.size() || cells_.place(index) != placed_[i])
-        built_ = false;
-}
-
 QRect CellGrid::BucketsOver(const QRect& area) const
 {
     const QRect part = area.translated(-bounds_.topLeft());
@@ -24,18 +15,15 @@ QRect CellGrid::BucketsOver(const QRect& area) const
 void CellGrid::Build()
 {
     const int16 last = cells_.last();
-    placed_.assign(static_cast<std::size_t>(std::max<int16>(last, 0)) + 1, QRect());
     bounds_ = QRect();
-    for (int16 i = 1; i <= last; ++i) {
-        placed_[static_cast<std::size_t>(i)] = cells_.place(i);
-        bounds_ |= placed_[static_cast<std::size_t>(i)];
-    }
+    for (int16 i = 1; i <= last; ++i)
+        bounds_ |= cells_.place(i);
     const QRect all = bounds_.isEmpty() ? QRect() : BucketsOver(bounds_);
     columns_ = all.width();
     const std::size_t buckets = static_cast<std::size_t>(all.width()) * all.height();
     // Two passes over the cells: count each bucket's members, then place them.
     const auto eachBucketOf = [this](int16 cell, auto&& visit) {
-        const QRect& rect = placed_[static_cast<std::size_t>(cell)];
+        const QRect rect = cells_.place(cell);
         if (rect.isEmpty())
             return;
         const QRect over = BucketsOver(rect);
@@ -65,7 +53,7 @@ int16 CellGrid::CellAt(QPoint point)
     const std::size_t bucket = static_cast<std::size_t>(over.top()) * columns_ + over.left();
     for (int m = starts_[bucket + 1] - 1; m >= starts_[bucket]; --m) {
         const int16 cell = members_[static_cast<std::size_t>(m)];
-        if (placed_[static_cast<std::size_t>(cell)].contains(point) && cells_.shown(cell))
+        if (cells_.shown(cell) && cells_.place(cell).contains(point))
             return cell;
     }
     return 0;
@@ -85,7 +73,7 @@ const std::vector<int16>& CellGrid::CellsIn(const QRect& area)
             const std::size_t bucket = static_cast<std::size_t>(row) * columns_ + column;
             for (int m = starts_[bucket]; m < starts_[bucket + 1]; ++m) {
                 const int16 cell = members_[static_cast<std::size_t>(m)];
-                if (placed_[static_cast<std::size_t>(cell)].intersects(part) && cells_.shown(cell))
+                if (cells_.shown(cell) && cells_.place(cell).intersects(part))
                     found_.push_back(cell);
             }
         }

@@ -22,10 +22,8 @@ public:
     };
     explicit CellGrid(Cells cells) : cells_(std::move(cells)) {}
 
-    // Cells came or went: the buckets are built again when next asked.
+    // Cells came, went or moved: the buckets are built again when next asked.
     void Invalidate() { built_ = false; }
-    // Told of every change to a shown cell; one that moved rebuilds the buckets.
-    void CellChanged(int16 index);
 
     // The highest-numbered cell shown at the point, 0 for none: the cell
     // loaded last lies on top.
@@ -46,7 +44,6 @@ private:
     // cells in ascending order: one allocation, however many buckets.
     std::vector<int> starts_;
     std::vector<int16> members_;
-    std::vector<QRect> placed_;  // by cell, as bucketed
     std::vector<int16> found_;
 };
 

@@ -120,9 +120,10 @@ void ImageArrayWidget::paintEvent(QPaintEvent* event)
     PaintCursor(painter, dirty);
 }
 
+void ImageArrayWidget::CellMoved(int16 /*index*/) { grid_.Invalidate(); }
+
 void ImageArrayWidget::CellChanged(int16 index)
 {
-    grid_.CellChanged(index);
     if (!wholeRepaintPending_)
         update(CellRect(index));
     if (!noticesHeld_)

@@ -88,6 +88,7 @@ private:
     void ArrayChanged() override;
     void DragBegun(int16 index) override;
     void TagChanged(int16 index) override;
+    void CellMoved(int16 index) override;
 
     void EndDrag();
     const QCursor& DragCursor(const Picture& icon);
