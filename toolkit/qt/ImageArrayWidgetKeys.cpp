@@ -10,6 +10,12 @@
 #include <QPainter>
 
 namespace kobant {
+namespace {
+
+// Around the cell, in the gap: the cell's own picture and frame stay in sight.
+QRect FrameAround(const QRect& cell) { return cell.adjusted(-3, -3, 3, 3); }
+
+} // namespace
 
 void ImageArrayWidget::TakeKeysFrom(QWidget& other)
 {
@@ -146,8 +152,7 @@ QRect ImageArrayWidget::CursorFrame() const
     const Cell* cell = cells_.TryGet(cursor_.Index());
     if (!cursor_.Shown() || !HoldsKeys() || !cell || !cell->Visible)
         return {};
-    // Around the cell, in the gap: the cell's own picture and frame stay in sight.
-    return CellRect(cursor_.Index()).adjusted(-3, -3, 3, 3);
+    return FrameAround(CellRect(cursor_.Index()));
 }
 
 void ImageArrayWidget::PaintCursor(QPainter& painter, const QRect& dirty) const
@@ -169,7 +174,8 @@ void ImageArrayWidget::FocusMoved(QWidget* from, QWidget* to)
     const auto mine = [this](const QWidget* widget) { return widget && (widget == this || widget == keysFrom_); };
     if (!mine(from) && !mine(to))
         return;
-    update(PlaceOf(cursor_.Index()).adjusted(-3, -3, 3, 3));
+    // Shown or not now, the frame may have been drawn before.
+    update(FrameAround(PlaceOf(cursor_.Index())));
     // After the focus notice of the widget itself, so readers land on the cell.
     if (mine(to))
         QMetaObject::invokeMethod(this, [this] { AnnounceCursor(); }, Qt::QueuedConnection);
