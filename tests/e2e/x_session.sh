@@ -5,8 +5,10 @@
 # Expects $work (a scratch directory), $program and $window_manager
 # ("openbox" or "none") to be set.
 
+# The screen as it was is kept with the logs.
 fail() {
     printf 'FAIL: %s\n' "$*" >&2
+    [[ -n ${DISPLAY-} && -d ${work-} ]] && import -window root "$work/at_failure.png" 2>/dev/null
     exit 1
 }
 

@@ -64,7 +64,7 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
         disagreed_ = believed_ = false;
         return qt;
     }
-    if (!asked_.isValid() || asked_.hasExpired(AskEveryMs)) {
+    if (!asked_.isValid() || asked_.nsecsElapsed() >= askEvery_.count()) {
         const std::optional<Qt::MouseButtons> server = ServerButtons();
         if (!server)
             return ShownOnScreen(window) ? qt : Qt::MouseButtons();

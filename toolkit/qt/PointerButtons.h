@@ -10,20 +10,27 @@
 #include <QElapsedTimer>
 #include <Qt>
 
+#include <chrono>
+
 class QWidget;
 
 namespace kobant {
 
 class PointerButtons {
 public:
+    // A round trip to the server each millisecond would cost a drag more
+    // than all its painting: the server is asked this often while Qt says a
+    // button is down.
+    explicit PointerButtons(std::chrono::milliseconds askEvery = std::chrono::milliseconds(25))
+        : askEvery_(askEvery)
+    {
+    }
+
     // window: the window the buttons were pressed in.
     Qt::MouseButtons Held(const QWidget& window);
 
 private:
-    // A round trip to the server each millisecond would cost a drag more
-    // than all its painting: ask it this often while Qt says a button is down.
-    static constexpr int AskEveryMs = 25;
-
+    std::chrono::nanoseconds askEvery_;
     QElapsedTimer asked_;
     Qt::MouseButtons serverSaid_;
     // The server says a button is up that Qt says is down. A release can sit

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test program of the real windows as a screen reader's session has
-# them: on an X server with a window manager, a session bus and the
-# accessibility bus, with Qt's bridge to it on. Offscreen, Qt sends no
-# accessibility events at all.
-# Usage: on_accessibility_bus.sh WINDOW_MANAGER_READY PROGRAM [ARGS...]
+# Runs a test program of the real windows as a desktop session has them: on
+# an X server with a window manager, a session bus and the accessibility bus,
+# with Qt's bridge to it on. Offscreen, Qt sends no accessibility events at
+# all, and there is no X server to hold the pointer's own state.
+# Usage: on_desktop_session.sh WINDOW_MANAGER_READY PROGRAM [ARGS...]
 set -uo pipefail
 window_manager_ready=$1
 shift
-for tool in Xvfb openbox dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb openbox xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
     fi
 done
-work=$(mktemp -d "${TMPDIR:-/tmp}/kobant-a11y.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/kobant-desktop.XXXXXX")
 xvfb_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
@@ -48,6 +48,6 @@ dbus-run-session -- bash -c '
     kill "$bus" "$wm" 2>/dev/null
     wait 2>/dev/null
     exit "$status"
-' on_accessibility_bus "$window_manager_ready" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+' on_desktop_session "$window_manager_ready" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 status=$?
 exit "$status"
