@@ -7,37 +7,45 @@
 // truth; where there is no server to ask, a window that is not on screen
 // has no button held over it.
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <Qt>
 
 #include <chrono>
+#include <cstdint>
 
 class QWidget;
 
 namespace kobant {
 
-class PointerButtons {
+class PointerButtons : private QAbstractNativeEventFilter {
 public:
     // A round trip to the server each millisecond would cost a drag more
     // than all its painting: the server is asked this often while Qt says a
     // button is down.
-    explicit PointerButtons(std::chrono::milliseconds askEvery = std::chrono::milliseconds(25))
-        : askEvery_(askEvery)
-    {
-    }
+    explicit PointerButtons(std::chrono::milliseconds askEvery = std::chrono::milliseconds(25));
+    ~PointerButtons() override;
+    PointerButtons(const PointerButtons&) = delete;
+    PointerButtons& operator=(const PointerButtons&) = delete;
 
     // window: the window the buttons were pressed in.
     Qt::MouseButtons Held(const QWidget& window);
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // The server says a button is up that Qt says is down. The release may
+    // still be in Qt's queue, for as long as a loaded machine keeps it there,
+    // so a mark is sent through the server behind it. Once the mark is back,
+    // Qt has handed the widgets all the server sent before it, and a server
+    // that still disagrees is believed.
+    enum class Disagreement : std::uint8_t { None, MarkSent, MarkBack, Believed };
+
     std::chrono::nanoseconds askEvery_;
     QElapsedTimer asked_;
     Qt::MouseButtons serverSaid_;
-    // The server says a button is up that Qt says is down. A release can sit
-    // in Qt's queue for a moment, so the server is believed only when its
-    // next answer says the same.
-    bool disagreed_ = false;
-    bool believed_ = false;
+    Disagreement disagreement_ = Disagreement::None;
+    std::uint32_t mark_ = 0;
 };
 
 } // namespace kobant

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mouse buttons a window holds, as the X server and Qt's own queue
+// together tell them: another client presses and lets go, as a player's
+// mouse does, while the test chooses when Qt may take the events in.
+
+#include "toolkit/qt/PointerButtons.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kobant {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A separate client, as the player's mouse is; it has finished when this returns.
+void Mouse(const QStringList& arguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
+}
+
+// What the server says of the left button, asked on a connection of the
+// test's own so that Qt's queue is left alone.
+class ServerPointer {
+public:
+    ServerPointer() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~ServerPointer() { xcb_disconnect(connection_); }
+    ServerPointer(const ServerPointer&) = delete;
+    ServerPointer& operator=(const ServerPointer&) = delete;
+
+    bool LeftDown()
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root), nullptr), &std::free);
+        return reply && (reply->mask & XCB_BUTTON_MASK_1);
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+class PointerButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
+        window_.resize(200, 150);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        const QPoint centre = window_.mapToGlobal(window_.rect().center());
+        Mouse({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+        Mouse({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton));
+    }
+
+    // Qt's record of a release it never saw is put right by a click of its own.
+    void TearDown() override
+    {
+        if (server_.LeftDown())
+            Mouse({QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            window_.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+            Mouse({QStringLiteral("click"), QStringLiteral("1")});
+        }
+        QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons());
+    }
+
+    // The server already has the release; Qt has not been let take it in.
+    void LetGoUnseen()
+    {
+        Mouse({QStringLiteral("mouseup"), QStringLiteral("1")});
+        ASSERT_FALSE(server_.LeftDown());
+    }
+
+    QWidget window_;
+    ServerPointer server_;
+};
+
+// Asked with no wait between answers, as a heavily loaded or sped-up clock
+// sees it, a release still on its way through Qt's queue is never taken for
+// a lost one: the peg being dragged would go back although the player let
+// it go over the landing hole.
+TEST_F(PointerButtonsTest, AReleaseStillInQtsQueueIsNotTakenForALostOne)
+{
+    PointerButtons buttons(0ms);
+    LetGoUnseen();
+    for (int answer = 1; answer <= 5; ++answer)
+        EXPECT_EQ(buttons.Held(window_), Qt::MouseButtons(Qt::LeftButton)) << "answer " << answer;
+    QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons());
+    EXPECT_EQ(buttons.Held(window_), Qt::MouseButtons());
+}
+
+// A release sent elsewhere never reaches Qt: once Qt has taken in all the
+// server sent before, the server's word is believed.
+TEST_F(PointerButtonsTest, AReleaseThatNeverComesIsFoundOnceQtHasCaughtUp)
+{
+    PointerButtons buttons(0ms);
+    window_.hide();
+    QTest::qWait(0);
+    LetGoUnseen();
+    QTRY_COMPARE(buttons.Held(window_), Qt::MouseButtons());
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton)) << "Qt saw the release after all";
+}
+
+} // namespace
+} // namespace kobant
