@@ -77,11 +77,15 @@ for target in "${targets[@]}"; do
     hold_cell_over 3 1
     seen=$(reader release-at "$target" $((main_x + at_one[0])) $((main_y + at_one[1]))) ||
         fail "the seconds never reached $target while the peg was held"
-    poll 5 visible_window_titled KOBANT || fail "no end message after the jump 3 -> 1"
+    let_go_ms=$(now_ms)
+    poll 5 focused_window_titled KOBANT || fail "no end message after the jump 3 -> 1"
+    # The clock may run on until the release reaches the program, however
+    # long a loaded machine takes, but not while the end message is up.
+    slack=$((speed * (($(now_ms) - let_go_ms) / 1000 + 1)))
     xdotool key Return
     poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
     count=$(settled_seconds) || fail "the seconds still run after the game's end"
-    ((count >= seen && count < seen + speed)) || fail "the game ended at $count seconds, let go at $seen"
+    ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
     expect_board "ended_$count" "Poo" "the board after the last jump"
     expect_seconds_whole "$count"
     new_game_by_menu

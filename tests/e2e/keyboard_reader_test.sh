@@ -113,7 +113,7 @@ for jump in "${jumps[@]}"; do
 done
 
 check "the end message congratulates, with one peg left"
-poll 5 visible_window_titled KOBANT || fail "no message box titled KOBANT after the last jump"
+poll 5 focused_window_titled KOBANT || fail "no message box titled KOBANT after the last jump"
 poll 5 reader message || fail "the reader finds no message box: $(cat "$work/last_poll")"
 message=$(reader message)
 grep -qx 'おめでとうございます' <<<"$message" || fail "the end message lacks おめでとうございます: $message"

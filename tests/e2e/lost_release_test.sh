@@ -78,7 +78,7 @@ menu)
     hold_cell_over 13 1
     expect_peg_lifted held
     xdotool key alt+g
-    sleep 0.3
+    poll 5 menu_open || fail "alt+g opened no menu while the peg was held"
     release
     xdotool key Escape
     ;;

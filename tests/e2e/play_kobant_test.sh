@@ -107,7 +107,7 @@ check "a width of 000 is refused with a warning, and the box can be typed over"
 open_settings
 xdotool type 000
 xdotool key Return
-warning_shown() { visible_window_titled KOBANT >/dev/null && visible_window_titled 設定 >/dev/null; }
+warning_shown() { focused_window_titled KOBANT >/dev/null && visible_window_titled 設定 >/dev/null; }
 poll 5 warning_shown || fail "no warning titled KOBANT over the settings dialog after a width of 000"
 xdotool key Return
 poll 5 no_window_titled KOBANT || fail "Enter did not close the warning"
@@ -119,6 +119,7 @@ if ! with_window_manager; then
     xdotool mousemove $((win_x + win_w - 20)) $((win_y + 10)) click 1
     sleep 0.1
 fi
+poll 5 focused_window_titled 設定 || fail "the settings dialog did not get the keyboard back from the warning"
 enter_board_size 3 1
 
 check "a game played to its end shows the result and locks the board"
@@ -128,7 +129,7 @@ expect_board three_by_one "oPP" "new 3 x 1 board"
 drag_cell 3 1
 message_box_shown() {
     local id
-    id=$(visible_window_titled KOBANT) || return 1
+    id=$(focused_window_titled KOBANT) || return 1
     read_geometry "$id"
     ((win_w >= 100 && win_h >= 50))
 }
@@ -146,10 +147,7 @@ board_shows locked_held "Poo" >/dev/null || fail "the peg of a finished game cou
 release
 
 check "the quit command ends the program with status 0"
-focus_main_window
-xdotool key alt+g
-sleep 0.2
-xdotool key x
+menu_command x
 program_ended() { ! program_running; }
 poll 5 program_ended || fail "the program still runs 5 s after alt+g, x"
 status=0

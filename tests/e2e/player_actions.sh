@@ -4,38 +4,52 @@
 # Expects the harness's session, $main_id and $cols.
 
 # A window manager gives the keyboard back to the main window when a dialog
-# closes. Without one nothing does, so click a part of the strip that does
-# nothing, as a player would.
+# closes, in its own time. Without one nothing does, so click a part of the
+# strip that does nothing, as a player would.
+main_window_focused() { [[ $(focused_window) == "$main_id" ]]; }
 focus_main_window() {
-    with_window_manager && return 0
+    if with_window_manager; then
+        poll 5 main_window_focused || fail "the window manager left the keyboard with window $(focused_window)"
+        return 0
+    fi
     read_geometry "$main_id"
     click_at $((win_w - 3)) $((menu_h + strip_px - 3))
     sleep 0.1
 }
 
-open_settings() {
+# True while the program shows a popup of its own: its menu, open.
+menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+# Opens the game menu and waits for it, so that a loaded machine's late
+# popup cannot miss the key meant for it.
+open_game_menu() {
     focus_main_window
     xdotool key alt+g
-    sleep 0.2
-    xdotool key o
-    poll 5 visible_window_titled 設定 || fail "alt+g, o opened no window titled 設定"
+    poll 5 menu_open || fail "alt+g opened no menu"
+}
+
+# The game menu's command with access key $1.
+menu_command() {
+    open_game_menu
+    xdotool key "$1"
+}
+
+open_settings() {
+    menu_command o
+    poll 5 focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定"
     dialog_id=$(cat "$work/last_poll")
 }
 
 # A new game by the keyboard: the menu's access keys.
-new_game_by_menu() {
-    focus_main_window
-    xdotool key alt+g
-    sleep 0.2
-    xdotool key s
-}
+new_game_by_menu() { menu_command s; }
 
-take_back() {
-    focus_main_window
-    xdotool key alt+g
-    sleep 0.2
-    xdotool key u
-}
+take_back() { menu_command u; }
 
 # The width box has the focus with its text selected, so typing replaces it.
 enter_board_size() {

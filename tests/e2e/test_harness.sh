@@ -97,8 +97,8 @@ open_main_window() {
     ((with_accessibility)) && start_accessibility
     start_window_manager
     start_program
-    poll 30 visible_window_titled Kobant ||
-        fail "no window titled Kobant within 30 s$(program_running || echo ', the program has ended')"
+    poll 30 focused_window_titled Kobant ||
+        fail "no window titled Kobant$(with_window_manager && echo ' with the keyboard') within 30 s$(program_running || echo ', the program has ended')"
     main_id=$(cat "$work/last_poll")
     read_geometry "$main_id"
     menu_h=$((win_h - $2))

@@ -176,6 +176,18 @@ visible_window_titled() {
 
 no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
 
+# Like visible_window_titled, once the window has the keyboard too. A window
+# manager hands it over in its own time after the window shows, and a key
+# sent before then goes to the window that had it.
+focused_window_titled() {
+    local id
+    id=$(visible_window_titled "$1") || return 1
+    if with_window_manager && [[ $(focused_window) != "$id" ]]; then
+        return 1
+    fi
+    printf '%s\n' "$id"
+}
+
 # Sets win_x win_y win_w win_h: the client area of window $1 (the program's
 # own window, inside any frame), its place on the screen and its size.
 read_geometry() {
