@@ -47,6 +47,13 @@ in_root apt-get install -y -qq --no-install-recommends xvfb x11-utils x11-apps d
     >/dev/null
 in_root apt-get purge -y -qq kobant >/dev/null 2>&1 || true
 in_root apt-get autoremove --purge -y -qq >/dev/null
+# The packages kobant depends on and recommends go in first: what their own
+# maintainer scripts leave (a machine id, system users, the manual's index)
+# stays after they are purged, and is theirs, not kobant's. Then whatever the
+# purge of kobant leaves is its own.
+needs="$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)"
+in_root apt-get satisfy -y -qq "$needs" 2>&1 | grep -v '^debconf: ' | tail -n 1
+in_root mandb -q
 snapshot() { # every file and link of the root that a package could leave
     (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp -o -path ./root \
         -o -path ./var/log -o -path ./var/cache/apt -o -path ./var/lib/apt -o -path ./var/lib/dpkg \
@@ -89,10 +96,9 @@ step "man 6 kobant"
 in_root env MANWIDTH=80 man 6 kobant 2>&1 | col -b >"$root/tmp/man.txt"
 head -n 12 "$root/tmp/man.txt"
 
-step "apt purge kobant, and the packages it brought"
+step "apt purge kobant"
 files=$(in_root dpkg -L kobant)
 in_root apt-get purge -y -qq kobant >/dev/null
-in_root apt-get autoremove --purge -y -qq >/dev/null
 left=$(for f in $files; do [ -e "$root$f" ] && [ ! -d "$root$f" ] && echo "$f"; done || true)
 snapshot >"$root.after"
 new=$(comm -13 "$root.before" "$root.after")
