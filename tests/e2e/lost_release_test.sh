@@ -77,8 +77,7 @@ menu)
     check "the menu opened by alt+g while a peg is held, the button let go over it, Escape"
     hold_cell_over 13 1
     expect_peg_lifted held
-    xdotool key alt+g
-    poll 5 menu_open || fail "alt+g opened no menu while the peg was held"
+    open_game_menu
     release
     xdotool key Escape
     ;;
