@@ -46,7 +46,7 @@ QFont LabelFont()
 frmMain::frmMain()
     : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
       CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }),
-      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }), lblTimeCaption_(lblTime_),
+      dTimer_(1, [this] { dTimer_Tick(); }), lblTimeCaption_(lblTime_),
       menuUndoItem_(menuUndo_)
 {
     pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
@@ -175,6 +175,15 @@ void frmMain::btnStart_Click()
 void frmMain::menuStart_Click()
 {
     Guarded([this] { game_.Start(); });
+}
+
+void frmMain::dTimer_Tick()
+{
+    Guarded([this] { game_.dTimer_Timer(); });
+    // A peg the watch put back is carried no more, though a button it does
+    // not ask for may still be held.
+    if (!dTimer_.Enabled())
+        board_->CancelDrag();
 }
 
 void frmMain::CancelDrag()

@@ -58,6 +58,7 @@ protected:
 
 private:
     void Form_Unload();
+    void dTimer_Tick();
     void CancelDrag();
     void BuildStrip();
     void BuildMenu();

@@ -255,11 +255,14 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
     case Kind::Release: Release(e); break;
     case Kind::DragTick:
         if (window_->timerDrag().Enabled()) {
-            Call("dTimer_Timer", [this] { window_->game().dTimer_Timer(); });
+            Call("dTimer_Timer", [this] { window_->timerDrag().Fire(); });
             // While the keys hold a peg the left button counts as held.
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left) || keys_.Holding(),
-                                  pointer_.Held(model::Button::Right), pointer_.Held(model::Button::Middle));
+                                  pointer_.Held(model::Button::Right));
             pointer_.ButtonsAsked();
+            // A peg the watch put back is carried no more.
+            if (!window_->timerDrag().Enabled())
+                pointer_.EndDrag();
             if (keys_.Holding() && !window_->timerDrag().Enabled())
                 faults_.Add("the drag watch put back the peg that the keys hold");
         }

@@ -21,9 +21,12 @@ public:
     int Interval() const { return timer_.interval(); }
     // Milliseconds to the next tick; -1 while stopped.
     int RemainingMs() const { return timer_.remainingTime(); }
+    // Runs the handler as a tick does, for tests that drive the timer.
+    void Fire() { onTick_(); }
 
 private:
     QTimer timer_;
+    std::function<void()> onTick_;
 };
 
 } // namespace kobant
