@@ -4,6 +4,7 @@
 #include "frmOption.h"
 #include "game/CellWords.h"
 #include "toolkit/Guarded.h"
+#include "toolkit/qt/MenuBarStyle.h"
 #include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/PixelArtIcon.h"
 #include "toolkit/qt/Screen.h"
@@ -142,19 +143,32 @@ void frmMain::BuildStrip()
 
 void frmMain::BuildMenu()
 {
+    QMenuBar* bar = menuBar();
+    // The window owns the bar's style, and outlives the bar.
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(this);
+    bar->setStyle(barStyle);
+    menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
-    connect(menuStart_, &QAction::triggered, this, [this] { menuStart_Click(); });
+    connect(menuStart_, &QAction::triggered, this, [this] {
+        menuStart_Click();
+        menuKeys_->GiveBack();
+    });
     menuUndo_->setText(QStringLiteral("一手もどす(&U)"));
     menuUndo_->setEnabled(false);
     menuGame_->addAction(menuUndo_);
     connect(menuUndo_, &QAction::triggered, this, [this] {
         CancelDrag();
         Guarded([this] { game_.menuUndo_Click(); });
+        menuKeys_->GiveBack();
     });
     menuGame_->addSeparator();
     menuOption_ = menuGame_->addAction(QStringLiteral("設定(&O)..."));
-    connect(menuOption_, &QAction::triggered, this, [this] { menuOption_Click(); });
+    connect(menuOption_, &QAction::triggered, this, [this] {
+        menuOption_Click();
+        menuKeys_->GiveBack();
+    });
     menuGame_->addSeparator();
     menuEnd_ = menuGame_->addAction(QStringLiteral("終了(&X)"));
     connect(menuEnd_, &QAction::triggered, this, [this] { menuEnd_Click(); });

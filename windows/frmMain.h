@@ -7,6 +7,7 @@
 #include "toolkit/qt/FormMenuItem.h"
 #include "toolkit/qt/FormTimer.h"
 #include "toolkit/qt/ImageArrayWidget.h"
+#include "toolkit/qt/MenuBarKeys.h"
 #include "toolkit/qt/PictureHolder.h"
 #include "toolkit/Random.h"
 
@@ -108,6 +109,7 @@ private:
     QAction* menuUndo_;
     QAction* menuOption_ = nullptr;
     QAction* menuEnd_ = nullptr;
+    MenuBarKeys* menuKeys_ = nullptr;
 
     FormTimer CntTimer_;
     FormTimer dTimer_;
