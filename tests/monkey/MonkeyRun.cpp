@@ -155,9 +155,10 @@ void MonkeyRun::Release(const MonkeyEvent& e)
 
 void MonkeyRun::StartedByTheWindow()
 {
+    const int oldWidth = oracle_.Board().Width();
     oracle_.NewGame(oracle_.CurrentSettings(), std::nullopt);
     pointer_.EndDrag();
-    keys_.NewBoard(oracle_.Board().Cells());
+    keys_.NewBoard(oldWidth, oracle_.Board().Width(), oracle_.Board().Cells());
     ++counts_.newGames;
 }
 
@@ -220,9 +221,10 @@ void MonkeyRun::Options(const OptionsInput& o)
         return;
     }
     if (accepted) {
+        const int oldWidth = oracle_.Board().Width();
         oracle_.NewGame(*accepted, std::nullopt);
         pointer_.EndDrag();
-        keys_.NewBoard(oracle_.Board().Cells());
+        keys_.NewBoard(oldWidth, oracle_.Board().Width(), oracle_.Board().Cells());
         ++counts_.newGames;
         counts_.largestBoard = std::max(counts_.largestBoard, accepted->MaxPinWidth * accepted->MaxPinHeight);
     } else if (o.ok) {
