@@ -3,6 +3,7 @@
 
 #include "frmOption.h"
 #include "game/CellWords.h"
+#include "game/StepWords.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/PixelArtIcon.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,7 +48,7 @@ QFont LabelFont()
 frmMain::frmMain()
     : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
       CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }),
-      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }), lblTimeCaption_(lblTime_),
+      dTimer_(1, [this] { dTimer_Timer(); }), lblTimeCaption_(lblTime_),
       menuUndoItem_(menuUndo_)
 {
     pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
@@ -150,7 +152,10 @@ void frmMain::BuildMenu()
     menuGame_->addAction(menuUndo_);
     connect(menuUndo_, &QAction::triggered, this, [this] {
         CancelDrag();
+        const GameFields before = game_.fields();
         Guarded([this] { game_.menuUndo_Click(); });
+        if (before.UndoTo != 0 && game_.fields().UndoTo == 0)
+            Tell(StepWords::TakenBack(CellName(before.UndoFrom), CellName(before.UndoMid), CellName(before.UndoTo)));
     });
     menuGame_->addSeparator();
     menuOption_ = menuGame_->addAction(QStringLiteral("設定(&O)..."));
@@ -168,19 +173,37 @@ void frmMain::Form_Load()
 
 void frmMain::btnStart_Click()
 {
-    Guarded([this] { game_.Start(); });
+    StartGame();
     frm_->setFocus();
 }
 
-void frmMain::menuStart_Click()
+void frmMain::menuStart_Click() { StartGame(); }
+
+bool frmMain::StartGame()
 {
-    Guarded([this] { game_.Start(); });
+    bool started = false;
+    Guarded([this, &started] { started = game_.Start(); });
+    if (started)
+        TellNewGame();
+    return started;
 }
 
 void frmMain::CancelDrag()
 {
     board_->CancelDrag();
+    const bool held = dTimer_.Enabled();
     Guarded([this] { game_.CancelDrag(); });
+    if (held && !dTimer_.Enabled())
+        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
+}
+
+void frmMain::dTimer_Timer()
+{
+    const bool held = dTimer_.Enabled();
+    Guarded([this] { game_.dTimer_Timer(); });
+    // The watch stops only when it has put the peg back.
+    if (held && !dTimer_.Enabled())
+        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
 }
 
 void frmMain::menuOption_Click()
@@ -192,6 +215,16 @@ void frmMain::menuOption_Click()
 }
 
 void frmMain::menuEnd_Click() { close(); }
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    // T: the seconds, for a reader; the strip shows them to the eye.
+    if (event->key() == Qt::Key_T && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        TellSeconds();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
@@ -254,7 +287,12 @@ int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMet
 
 int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
-void frmMain::MsgBox(const std::string& text, int16 style) { kobant::MsgBox(this, text, style); }
+void frmMain::MsgBox(const std::string& text, int16 style)
+{
+    // The jump that ends the game is told before its message.
+    TellDrop();
+    kobant::MsgBox(this, text, style);
+}
 
 void frmMain::Randomize() { random_.Randomize(); }
 float frmMain::Rnd() { return random_.Rnd(); }
@@ -262,6 +300,8 @@ float frmMain::Rnd() { return random_.Rnd(); }
 void frmMain::CellMouseDown(int16 index, int16 button, int16 shift, float x, float y)
 {
     Guarded([&] { game_.pin_MouseDown(index, button, shift, x, y); });
+    if (dTimer_.Enabled())
+        Tell(StepWords::PickedUp(CellName(index)));
 }
 
 void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
@@ -271,9 +311,15 @@ void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
 
 void frmMain::CellDragDrop(int16 index, float x, float y)
 {
+    dropFrom_ = game_.fields().DragPin;
+    dropAt_ = index;
     Guarded([&] { game_.pin_DragDrop(index, x, y); });
+    TellDrop();
 }
 
-std::string frmMain::CellDescription(int16 index) const { return std::string(CellWords(pin_[index].Tag)); }
+std::string frmMain::CellDescription(int16 index) const
+{
+    return std::string(CellWords(pin_[index], pictures_));
+}
 
 } // namespace kobant
