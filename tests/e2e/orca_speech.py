@@ -12,7 +12,8 @@ is written in blocks, so a test could not wait on it.
 Orca refuses to start while any other Orca of the same user runs (it asks
 pgrep for the name "orca"), and its --replace kills them. Tests run side by
 side, each with its own display and buses, so this starts Orca's main loop
-itself and keeps its own process name.
+itself and keeps its own process name. It is given no speech server either:
+what Orca says is logged all the same, and no sound daemon is spawned.
 """
 
 import logging
@@ -37,6 +38,9 @@ def main(argv):
             return 2
 
     from orca import debug
+    from orca import settings
+    settings.speechFactoryModules = []
+    custom['speechServerFactory'] = 'none'
     if debug_path:
         debug.debugLevel = debug.LEVEL_INFO
         debug.eventDebugLevel = debug.LEVEL_OFF

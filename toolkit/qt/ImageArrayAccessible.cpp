@@ -59,10 +59,10 @@ void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index)
 
 void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)
 {
-    if (!QAccessible::isActive())
-        return;
     if (auto* board = dynamic_cast<ImageArrayAccessible*>(QAccessible::queryAccessibleInterface(&widget)))
         board->ForgetCells();
+    if (!QAccessible::isActive())
+        return;
     // The rows and columns it tells.
     QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
