@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, TheMiddleButtonHoldsNoPegPastTheFirstTick)
     PickUp(13, Qt::MiddleButton);
     mouse.Move(CellPoint(1));
     EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
-    window.timerDrag().Fire();
+    window.timerDrag().Tick();
     EXPECT_EQ(BoardText(), PutBack);
     EXPECT_FALSE(window.timerDrag().Enabled());
     EXPECT_FALSE(window.board()->Dragging());

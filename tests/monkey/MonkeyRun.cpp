@@ -257,7 +257,7 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
     case Kind::Release: Release(e); break;
     case Kind::DragTick:
         if (window_->timerDrag().Enabled()) {
-            Call("dTimer_Timer", [this] { window_->timerDrag().Fire(); });
+            Call("dTimer_Timer", [this] { window_->timerDrag().Tick(); });
             // While the keys hold a peg the left button counts as held.
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left) || keys_.Holding(),
                                   pointer_.Held(model::Button::Right));

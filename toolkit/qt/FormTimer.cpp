@@ -11,6 +11,12 @@ FormTimer::FormTimer(int intervalMs, std::function<void()> onTick, QObject* pare
     connect(&timer_, &QTimer::timeout, this, [this] { onTick_(); });
 }
 
+void FormTimer::Tick()
+{
+    if (timer_.isActive())
+        onTick_();
+}
+
 void FormTimer::SetEnabled(bool enabled)
 {
     // Restarting a running timer would hold the clock back while the player

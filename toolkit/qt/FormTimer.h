@@ -21,8 +21,9 @@ public:
     int Interval() const { return timer_.interval(); }
     // Milliseconds to the next tick; -1 while stopped.
     int RemainingMs() const { return timer_.remainingTime(); }
-    // Runs the handler as a tick does, for tests that drive the timer.
-    void Fire() { onTick_(); }
+    // A tick now, as the running timer would give it: tests drive the
+    // handler rather than wait for it. Nothing while stopped.
+    void Tick();
 
 private:
     QTimer timer_;
