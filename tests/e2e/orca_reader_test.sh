@@ -101,22 +101,14 @@ cursor_to() {
     cursor=$target
 }
 
-# The game menu's command $1, Alt held as a hand holds it: Qt hands a key to
-# the screen reader before it acts on it, and an Alt let go before Qt has it
-# closes the menu the G opened.
+# The game menu's command $1. Qt hands each key to the screen reader before
+# it acts on it, so the Alt of a quick Alt+G can come back after the menu is
+# open: the menu must stay open all the same.
 menu_command() {
-    local attempt
-    for attempt in 1 2 3; do
-        xdotool keydown alt
-        sleep 0.3
-        xdotool key g
-        sleep 0.1
-        xdotool keyup alt
-        poll 5 menu_open && break
-        xdotool key Escape
-        sleep 0.5
-    done
-    menu_open || fail "alt+g opened no menu"
+    xdotool key alt+g
+    poll 5 menu_open || fail "alt+g opened no menu"
+    sleep 0.3
+    menu_open || fail "the menu alt+g opened closed again by itself"
     key_then "$1" "${@:2}"
 }
 

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -63,6 +64,33 @@ TEST_F(MenuBarKeysTest, AWalkedBarKeepsTheFocusUntilEscape)
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), window.board());
+}
+
+// A screen reader's bridge delivers each key again once the reader let it
+// pass; on a busy machine the Alt of Alt+G comes back after G has opened the
+// menu. That late Alt, and its release, leave the menu open.
+TEST_F(MenuBarKeysTest, AnAltDeliveredAgainAfterItsMenuOpenedLeavesItOpen)
+{
+    QTest::keyClick(window.windowHandle(), Qt::Key_G, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_EQ(menu, window.menuGame());
+    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_S);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "S chooses the new game";
+    EXPECT_EQ(QApplication::focusWidget(), window.board());
+}
+
+// An Alt pressed in the open menu still closes it.
+TEST_F(MenuBarKeysTest, AnAltPressedInTheOpenMenuClosesIt)
+{
+    QTest::keyClick(window.windowHandle(), Qt::Key_G, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Alt);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 } // namespace

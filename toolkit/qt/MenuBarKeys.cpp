@@ -5,15 +5,18 @@
 #include <QActionEvent>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace kobant {
 
 MenuBarKeys::MenuBarKeys(QMenuBar& bar, QWidget& home) : QObject(&bar), bar_(bar), home_(&home)
 {
     bar_.installEventFilter(this);
+    qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &MenuBarKeys::FocusMoved);
 }
 
@@ -23,8 +26,12 @@ void MenuBarKeys::FocusMoved(QWidget* from, QWidget* to)
         before_ = from;
 }
 
-bool MenuBarKeys::eventFilter(QObject* /*watched*/, QEvent* event)
+bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (LateAltForAMenu(watched, *event))
+        return true;
+    if (watched != &bar_)
+        return false;
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyPress:
@@ -40,6 +47,20 @@ bool MenuBarKeys::eventFilter(QObject* /*watched*/, QEvent* event)
     default: break;
     }
     return false;
+}
+
+bool MenuBarKeys::LateAltForAMenu(const QObject* watched, const QEvent& event)
+{
+    if ((event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) || event.spontaneous()
+        || !watched->isWindowType())
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    if (key != Qt::Key_Alt && key != Qt::Key_Meta)
+        return false;
+    // An open menu has the keyboard to itself: a key meant for another
+    // window was typed before the menu opened.
+    const QWidget* menu = QApplication::activePopupWidget();
+    return menu && watched != menu->windowHandle();
 }
 
 // Once the bar has done all it does with the event at hand.

@@ -7,6 +7,12 @@
 // dead there. Whenever the bar holds the focus without being walked, or a
 // command of it has run, the focus goes back to the widget that had it
 // before the bar took it, or else to the home widget.
+//
+// With a screen reader on, Qt hands every key to the reader first and
+// delivers it again, to the window it was meant for, once the reader lets it
+// pass. On a busy machine the Alt of Alt+G comes back after its G has opened
+// the menu, and the open menu takes it for an Alt pressed in it and closes:
+// an Alt delivered again to a window other than the open menu's is dropped.
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +35,7 @@ private:
     void CheckSoon();
     void Check();
     bool HoldsFocus() const;
+    static bool LateAltForAMenu(const QObject* watched, const QEvent& event);
 
     QMenuBar& bar_;
     QPointer<QWidget> home_;
