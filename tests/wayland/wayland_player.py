@@ -98,9 +98,9 @@ class Player:
         return x + CELL // 2, y + CELL // 2
 
     def background(self):
-        """The colour of the gap right of cell 1."""
-        x, y = self.cell_origin(1)
-        return self.shot.at(self.px(x + CELL + 2), self.px(y + 10))
+        """The board's colour at the window's bottom right corner, beyond the
+        reach of the keyboard's frame around the last cell."""
+        return self.shot.at(self.px(self.main_x + self.win_w) - 1, self.px(self.main_y + self.win_h) - 1)
 
     def cell_letter(self, cell, background, carried=False):
         """carried: the pointer stands at the cell's centre carrying the
