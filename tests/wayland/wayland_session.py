@@ -221,11 +221,14 @@ class WaylandSession:
         if not all(answer.get("success") for answer in answers):
             raise Failure(f"sway refused '{text}': {answers}")
 
+    def msg_tree_windows(self):
+        """Every client window in sway's tree."""
+        return [node for node in walk(self.msg("-t", "get_tree"))
+                if node.get("type") in ("con", "floating_con") and node.get("pid")]
+
     def windows(self):
-        """The program's windows that sway shows: title, node."""
-        tree = self.msg("-t", "get_tree")
-        return [node for node in walk(tree)
-                if node.get("pid") == self.program_pid and node.get("type") in ("con", "floating_con")]
+        """The program's windows in sway's tree."""
+        return [node for node in self.msg_tree_windows() if node.get("pid") == self.program_pid]
 
     def window_titled(self, title, visible=True):
         for node in self.windows():
