@@ -9,13 +9,20 @@ import re
 class Image:
     """Rows of (r, g, b) tuples; None marks a transparent pixel."""
 
-    def __init__(self, width, height, pixels):
+    def __init__(self, width, height, pixels, x=0, y=0):
+        # x, y: where the image's top left lies on the screen; at and crop
+        # take screen coordinates.
         self.width, self.height, self.pixels = width, height, pixels
+        self.x, self.y = x, y
 
     def at(self, x, y):
+        x, y = x - self.x, y - self.y
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise ValueError(f"{x + self.x},{y + self.y} lies outside the shot")
         return self.pixels[y * self.width + x]
 
     def crop(self, x, y, width, height):
+        x, y = x - self.x, y - self.y
         if x < 0 or y < 0 or x + width > self.width or y + height > self.height:
             raise ValueError(f"{width}x{height}+{x}+{y} lies outside the {self.width}x{self.height} image")
         rows = [self.pixels[(y + row) * self.width + x:(y + row) * self.width + x + width] for row in range(height)]
@@ -44,7 +51,7 @@ class Image:
         return (self.width, self.height, self.pixels) == (other.width, other.height, other.pixels)
 
 
-def read_ppm(path):
+def read_ppm(path, x=0, y=0):
     with open(path, "rb") as f:
         data = f.read()
     # Header: magic, width, height, maximum, each after blanks or comments.
@@ -62,7 +69,7 @@ def read_ppm(path):
     if len(raster) != width * height * 3:
         raise ValueError(f"{path}: {len(raster)} bytes of pixels, expected {width * height * 3}")
     it = iter(raster)
-    return Image(width, height, list(zip(it, it, it)))
+    return Image(width, height, list(zip(it, it, it)), x, y)
 
 
 def read_xpm(path):

@@ -79,10 +79,14 @@ class Player:
 
     # -- screenshots and cells ------------------------------------------------
 
-    def shoot(self, name, with_pointer=False):
+    def shoot(self, name):
+        """The main window and what lies around it, as far as a pointer
+        carried outside it goes."""
         self.shots += 1
-        self.shot_path = self.s.shoot(f"{self.shots:03d}-{name}", with_pointer)
-        self.shot = read_ppm(self.shot_path)
+        self.read_main()
+        region = (self.main_x - 160, self.main_y - 60, self.win_w + 320, self.win_h + 120)
+        self.shot_path, origin = self.s.shoot(f"{self.shots:03d}-{name}", region)
+        self.shot = read_ppm(self.shot_path, *origin)
         return self.shot
 
     def px(self, logical):
@@ -121,7 +125,6 @@ class Player:
 
     def board_shows(self, name, wanted, carried_at=None):
         self.shoot(name)
-        self.read_main()
         self.seen = self.board_state(len(wanted.split()), carried_at)
         return self.seen == wanted
 
@@ -302,7 +305,7 @@ def run(test, scale=1):
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         try:
-            session.shoot("at-failure", with_pointer=True)
+            session.shoot("at-failure")
         except Exception:
             pass
     except Exception:

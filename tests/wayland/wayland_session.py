@@ -25,6 +25,8 @@ QT_WAYLAND_PLUGIN_GLOBS = [
     "/usr/lib/qt6/plugins/platforms/libqwayland-generic.so",
 ]
 SESSION_UID = 65534
+# The output in the compositor's coordinates, whatever its scale.
+OUTPUT = (1280, 1024)
 
 
 class Failure(Exception):
@@ -91,7 +93,8 @@ class WaylandSession:
         with open(os.path.join(self.work, "sway.conf"), "w") as config:
             config.write(
                 "xwayland disable\n"
-                f"output HEADLESS-1 mode 1280x1024 position 0 0 scale {scale} bg #204060 solid_color\n"
+                f"output HEADLESS-1 mode {OUTPUT[0] * scale}x{OUTPUT[1] * scale} position 0 0 scale {scale}"
+                " bg #204060 solid_color\n"
                 "focus_follows_mouse no\n"
                 # The workspace keys of a stock sway config.
                 "bindsym Mod4+1 workspace number 1\n"
@@ -154,7 +157,7 @@ class WaylandSession:
         self.input = RfbInput(vnc)
         # The server's pixels are the output's; the tests speak in the
         # compositor's own (logical) coordinates.
-        self.pixel_scale = self.input.width // 1280 if self.input.width >= 1280 else 1
+        self.pixel_scale = self.input.width // OUTPUT[0]
 
     def outputs_ready(self):
         try:
@@ -248,10 +251,21 @@ class WaylandSession:
 
     # -- screenshots --------------------------------------------------------
 
-    def shoot(self, name, with_pointer=False):
+    def shoot(self, name, region=None):
+        """A screenshot, of region (x, y, w, h in the compositor's
+        coordinates) or the whole output, and where it lies in pixels. The
+        pointer is in it: the headless output draws it into the picture."""
         path = os.path.join(self.work, name + ".ppm")
-        self.run(["grim", "-t", "ppm"] + (["-c"] if with_pointer else []) + [path])
-        return path
+        where = []
+        if region:
+            x, y, w, h = region
+            x0, y0 = max(0, x), max(0, y)
+            x1, y1 = min(OUTPUT[0], x + w), min(OUTPUT[1], y + h)
+            where = ["-g", f"{x0},{y0} {x1 - x0}x{y1 - y0}"]
+            region = (x0, y0)
+        self.run(["grim", "-t", "ppm"] + where + [path])
+        origin = (region[0] * self.scale, region[1] * self.scale) if region else (0, 0)
+        return path, origin
 
     # -- the player's hands ---------------------------------------------------
 
