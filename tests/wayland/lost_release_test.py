@@ -8,7 +8,7 @@ board exactly as before the press, the pointer normal and the program idle;
 a closed window ends the program as its close box does.
 
 Usage: lost_release_test.py PROGRAM RESOURCES WAY
-WAY: workspace, scratchpad, lock, other-client or close."""
+WAY: workspace, workspace-key, scratchpad, lock, menu, other-client or close."""
 
 import time
 
@@ -41,6 +41,21 @@ def test(p, args):
         p.expect_idle("the button let go while the window is away")
         p.s.command(f"{criteria} move container to workspace number 1")
         p.s.command(f"{criteria} focus")
+    elif way == "workspace-key":
+        check("the compositor's key for workspace 2 pressed while a peg is held, the button let go, back by its key")
+        hold_13_over_1()
+        p.s.key("super+2")
+        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+            raise Failure("super+2 left the window on the screen")
+        p.s.release()
+        p.expect_idle("the button let go on workspace 2")
+        p.s.key("super+1")
+    elif way == "menu":
+        check("the menu opened by alt+g while a peg is held, the button let go over it, Escape")
+        hold_13_over_1()
+        p.open_game_menu()
+        p.s.release()
+        p.s.key("Escape")
     elif way == "scratchpad":
         check("the window hidden by the compositor while a peg is held, the button let go, the window shown again")
         hold_13_over_1()
