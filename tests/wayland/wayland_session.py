@@ -90,6 +90,7 @@ class WaylandSession:
             # escapes its parent is found and ended.
             "KOBANT_E2E_SESSION": self.work,
         }
+        self.pass_sanitizer_options()
         with open(os.path.join(self.work, "sway.conf"), "w") as config:
             config.write(
                 "xwayland disable\n"
@@ -107,6 +108,23 @@ class WaylandSession:
         self.program_pid = None
 
     # -- processes --------------------------------------------------------
+
+    def pass_sanitizer_options(self):
+        """A sanitizer build's options reach the program; a suppressions file
+        is copied where the session's user can read it."""
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            options = os.environ.get(name)
+            if not options:
+                continue
+            kept = []
+            for option in options.split(":"):
+                key, _, value = option.partition("=")
+                if key == "suppressions" and value:
+                    copy = os.path.join(self.work, name.lower() + "-suppressions.txt")
+                    shutil.copy(value, copy)
+                    option = f"suppressions={copy}"
+                kept.append(option)
+            self.env[name] = ":".join(kept)
 
     def spawn(self, name, argv, extra_env=None):
         env = dict(self.env, **(extra_env or {}))
