@@ -80,15 +80,22 @@ def test(p, args):
     elif way == "other-client":
         check("a peg let go over another client's window")
         other = p.s.spawn("other", [p.s.program], {"QT_QPA_PLATFORM": "wayland"})
-        found = poll(30, lambda: [n for n in p.s.msg_tree_windows() if n.get("pid") == other.pid])
+
+        def other_window(placed=False):
+            for node in p.s.msg_tree_windows():
+                if node.get("pid") == other.pid and (not placed or node["rect"]["x"] < 100):
+                    return node
+            return None
+        found = poll(30, other_window)
         if not found:
             raise Failure("the other client's window did not show")
-        p.s.command(f"[con_id={found[0]['id']}] move position 20 20")
+        # Beside the main window, which sway centred as it did this one.
+        p.s.command(f"[con_id={found['id']}] move position 20 20")
         p.s.command(f"{criteria} focus")
-        p.read_main()
-        ox, oy, ow, oh = p.s.client_rect(poll(5, lambda: [n for n in p.s.msg_tree_windows()
-                                                          if n.get("pid") == other.pid
-                                                          and n["rect"]["x"] < 100][0:1])[0])
+        placed = poll(5, other_window, True)
+        if not placed:
+            raise Failure("sway did not move the other client's window")
+        ox, oy, ow, oh = p.s.client_rect(placed)
         p.hold_cell_over(13, None)
         p.s.glide(*p.cell_centre(13), ox + ow // 2, oy + oh // 2)
         p.s.release()
