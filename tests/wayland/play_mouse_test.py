@@ -11,6 +11,7 @@ import os
 import time
 
 from wayland_player import Failure, check, poll, run, solved_game
+from wayland_session import OUTPUT
 
 NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
 AFTER_JUMP = "PPPPP PoPPP PPoPP PPPPP PPPPP"
@@ -66,20 +67,23 @@ def test(p, _args):
     p.menu_command("u")
     p.expect_board("taken-back", NEW_BOARD, "after take-back")
 
-    check("the settings dialog opens over the main window, the compositor placing it")
+    check("the settings dialog opens where the compositor places it")
+    # Moved off the screen's centre, where sway puts a new dialog, so that
+    # the two places differ.
+    main = p.s.window_titled("Kobant")
+    p.s.command(f"[con_id={main['id']}] move position 100 100")
+    if not poll(5, lambda: p.read_main()["rect"]["x"] == 100):
+        raise Failure("sway did not move the main window")
     dialog = p.open_settings()
     x, y, w, h = p.s.client_rect(dialog)
     if (w, h) != (319, 189):
         raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
     if dialog["type"] != "floating_con":
         raise Failure(f"the settings dialog is a {dialog['type']}, not a floating dialog")
-    p.read_main()
-    # sway centres a dialog on its parent; a dialog that placed itself
-    # would have asked for 20 px right of and below the main window.
-    centre_main = (p.main_x + p.win_w // 2, p.main_y + p.win_h // 2)
-    centre_dialog = (x + w // 2, y + h // 2)
-    if max(abs(a - b) for a, b in zip(centre_main, centre_dialog)) > 2:
-        raise Failure(f"the dialog's centre {centre_dialog} is not the main window's {centre_main}")
+    # A Wayland client cannot place its windows: not 20 px right of and
+    # below the main window as on X11, but centred on the output by sway.
+    if max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) > 2:
+        raise Failure(f"the dialog lies at {x},{y}, not centred on the {OUTPUT[0]}x{OUTPUT[1]} output")
     p.shoot("settings")
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")
