@@ -8,7 +8,9 @@ filter would add; no text is cut by the edges of its control.
 
 Usage: scale_test.py PROGRAM RESOURCES SCALE"""
 
-from wayland_player import CELL, STRIP, Failure, check, run
+import sys
+
+from wayland_player import STRIP, Failure, check, run
 
 NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
 
@@ -78,5 +80,4 @@ def test(p, args):
 
 
 if __name__ == "__main__":
-    import sys
     run(test, scale=int(sys.argv[3]) if len(sys.argv) > 3 else 2)
