@@ -173,8 +173,7 @@ void GameHarness::Step(FuzzInput& input)
         log_.push_back("dTimer tick");
         if (form_.dTimerControl.enabled) {
             Call("dTimer_Timer", [this] { game_.dTimer_Timer(); });
-            oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right),
-                                  pointer_.Held(model::Button::Middle));
+            oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right));
         }
         break;
     case Op::ClockTick:

@@ -3,6 +3,7 @@
 // What a cell holds, in the words the board speaks to screen readers (UTF-8).
 
 #include "CellTag.h"
+#include "MainForm.h"
 
 #include <string_view>
 
@@ -17,6 +18,17 @@ constexpr std::string_view CellWords(CellTag tag)
     case CellTag::Blank: break;
     }
     return "";
+}
+
+// The cell whose peg is lifted keeps its peg's Tag but shows a hole in a
+// sunken frame: it is told as what it shows.
+constexpr std::string_view LiftedPegWords = "ピンを持ち上げた穴";
+
+constexpr std::string_view CellWords(const Cell& cell, const CellPictures& pictures)
+{
+    if (cell.picture != nullptr && cell.picture == pictures.curPinIcon)
+        return LiftedPegWords;
+    return CellWords(cell.Tag);
 }
 
 } // namespace kobant

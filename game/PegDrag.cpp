@@ -73,11 +73,11 @@ void Game::pin_DragDrop(int16 Index, float /*X*/, float /*Y*/)
 
 void Game::dTimer_Timer()
 {
+    // Any button lifts a peg, but only the left and the right one keep it
+    // lifted: a peg carried by the middle one goes back at the first tick.
     const int16 left = form_.GetAsyncKeyState(VK_LBUTTON);
     const int16 right = form_.GetAsyncKeyState(VK_RBUTTON);
-    // Any button lifts a peg, so the middle one holds it too.
-    const int16 middle = form_.GetAsyncKeyState(VK_MBUTTON);
-    if (left != 0 || right != 0 || middle != 0)
+    if (left != 0 || right != 0)
         return;
     PutPegBack();
 }

@@ -5,7 +5,7 @@
 # packages land:
 #   build-package/kobant_<version>_<arch>.deb (and its -dbgsym, .changes, .buildinfo)
 # Install it with
-#   sudo apt install ./build-package/kobant_*.deb
+#   bash scripts/install-package.sh
 # The package's own build runs every test; DEB_BUILD_OPTIONS=nocheck skips them.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,6 +3,8 @@
 
 #include "CellRows.h"
 
+#include <algorithm>
+
 namespace kobant {
 
 bool CellCursor::Move(Step step, const ImageArray& cells)
@@ -22,13 +24,25 @@ bool CellCursor::Move(Step step, const ImageArray& cells)
     if (next < 1 || next > last || next == index_)
         return false;
     index_ = static_cast<int16>(next);
+    row_ = (next - 1) / perRow;
+    column_ = (next - 1) % perRow;
     return true;
 }
 
 void CellCursor::Reloaded(const ImageArray& cells)
 {
-    if (index_ > cells.UBound() || !cells.TryGet(index_))
+    const int last = cells.UBound();
+    if (last < 1) {
         index_ = 1;
+        row_ = column_ = 0;
+        return;
+    }
+    const int perRow = CellsPerRow(cells);
+    const int rows = (last + perRow - 1) / perRow;
+    row_ = std::min(row_, rows - 1);
+    column_ = std::min(column_, perRow - 1);
+    // A short last row has no cell under every column.
+    index_ = static_cast<int16>(std::min(row_ * perRow + column_ + 1, last));
 }
 
 } // namespace kobant

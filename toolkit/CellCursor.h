@@ -19,12 +19,13 @@ public:
 
     // Moves one cell, unless that leaves the rows; true when it moved.
     bool Move(Step step, const ImageArray& cells);
-    // The cells were loaded anew: the cursor stays on its cell while that
-    // exists, else goes to cell 1.
+    // The cells may have been loaded anew: the cursor keeps its row and
+    // column, or the nearest ones the new board has.
     void Reloaded(const ImageArray& cells);
 
 private:
     int16 index_ = 1;
+    int row_ = 0, column_ = 0;  // of index_, counted from 0
     bool shown_ = false;
 };
 

@@ -3,7 +3,9 @@
 
 #include "frmOption.h"
 #include "game/CellWords.h"
+#include "game/StepWords.h"
 #include "toolkit/Guarded.h"
+#include "toolkit/qt/MenuBarStyle.h"
 #include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/PixelArtIcon.h"
 #include "toolkit/qt/Screen.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,7 +49,7 @@ QFont LabelFont()
 frmMain::frmMain()
     : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
       CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }),
-      dTimer_(1, [this] { Guarded([this] { game_.dTimer_Timer(); }); }), lblTimeCaption_(lblTime_),
+      dTimer_(1, [this] { dTimer_Timer(); }), lblTimeCaption_(lblTime_),
       menuUndoItem_(menuUndo_)
 {
     pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
@@ -142,19 +145,35 @@ void frmMain::BuildStrip()
 
 void frmMain::BuildMenu()
 {
+    QMenuBar* bar = menuBar();
+    // The window owns the bar's style, and outlives the bar.
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(this);
+    bar->setStyle(barStyle);
+    menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
-    connect(menuStart_, &QAction::triggered, this, [this] { menuStart_Click(); });
+    connect(menuStart_, &QAction::triggered, this, [this] {
+        menuStart_Click();
+        menuKeys_->GiveBack();
+    });
     menuUndo_->setText(QStringLiteral("一手もどす(&U)"));
     menuUndo_->setEnabled(false);
     menuGame_->addAction(menuUndo_);
     connect(menuUndo_, &QAction::triggered, this, [this] {
         CancelDrag();
+        const GameFields before = game_.fields();
         Guarded([this] { game_.menuUndo_Click(); });
+        if (before.UndoTo != 0 && game_.fields().UndoTo == 0)
+            Tell(StepWords::TakenBack(CellName(before.UndoFrom), CellName(before.UndoMid), CellName(before.UndoTo)));
+        menuKeys_->GiveBack();
     });
     menuGame_->addSeparator();
     menuOption_ = menuGame_->addAction(QStringLiteral("設定(&O)..."));
-    connect(menuOption_, &QAction::triggered, this, [this] { menuOption_Click(); });
+    connect(menuOption_, &QAction::triggered, this, [this] {
+        menuOption_Click();
+        menuKeys_->GiveBack();
+    });
     menuGame_->addSeparator();
     menuEnd_ = menuGame_->addAction(QStringLiteral("終了(&X)"));
     connect(menuEnd_, &QAction::triggered, this, [this] { menuEnd_Click(); });
@@ -168,19 +187,40 @@ void frmMain::Form_Load()
 
 void frmMain::btnStart_Click()
 {
-    Guarded([this] { game_.Start(); });
+    StartGame();
     frm_->setFocus();
 }
 
-void frmMain::menuStart_Click()
+void frmMain::menuStart_Click() { StartGame(); }
+
+bool frmMain::StartGame()
 {
-    Guarded([this] { game_.Start(); });
+    bool started = false;
+    Guarded([this, &started] { started = game_.Start(); });
+    if (started)
+        TellNewGame();
+    return started;
 }
 
 void frmMain::CancelDrag()
 {
     board_->CancelDrag();
+    const bool held = dTimer_.Enabled();
     Guarded([this] { game_.CancelDrag(); });
+    if (held && !dTimer_.Enabled())
+        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
+}
+
+void frmMain::dTimer_Timer()
+{
+    const bool held = dTimer_.Enabled();
+    Guarded([this] { game_.dTimer_Timer(); });
+    // The watch stops only when it has put the peg back; that peg is carried
+    // no more, though a button the watch does not ask for may still be held.
+    if (held && !dTimer_.Enabled()) {
+        board_->CancelDrag();
+        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
+    }
 }
 
 void frmMain::menuOption_Click()
@@ -192,6 +232,16 @@ void frmMain::menuOption_Click()
 }
 
 void frmMain::menuEnd_Click() { close(); }
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    // T: the seconds, for a reader; the strip shows them to the eye.
+    if (event->key() == Qt::Key_T && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        TellSeconds();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
@@ -254,7 +304,12 @@ int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMet
 
 int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
-void frmMain::MsgBox(const std::string& text, int16 style) { kobant::MsgBox(this, text, style); }
+void frmMain::MsgBox(const std::string& text, int16 style)
+{
+    // The jump that ends the game is told before its message.
+    TellDrop();
+    kobant::MsgBox(this, text, style);
+}
 
 void frmMain::Randomize() { random_.Randomize(); }
 float frmMain::Rnd() { return random_.Rnd(); }
@@ -262,6 +317,8 @@ float frmMain::Rnd() { return random_.Rnd(); }
 void frmMain::CellMouseDown(int16 index, int16 button, int16 shift, float x, float y)
 {
     Guarded([&] { game_.pin_MouseDown(index, button, shift, x, y); });
+    if (dTimer_.Enabled())
+        Tell(StepWords::PickedUp(CellName(index)));
 }
 
 void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
@@ -271,9 +328,15 @@ void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
 
 void frmMain::CellDragDrop(int16 index, float x, float y)
 {
+    dropFrom_ = game_.fields().DragPin;
+    dropAt_ = index;
     Guarded([&] { game_.pin_DragDrop(index, x, y); });
+    TellDrop();
 }
 
-std::string frmMain::CellDescription(int16 index) const { return std::string(CellWords(pin_[index].Tag)); }
+std::string frmMain::CellDescription(int16 index) const
+{
+    return std::string(CellWords(pin_[index], pictures_));
+}
 
 } // namespace kobant

@@ -7,6 +7,7 @@
 #include "toolkit/qt/FormMenuItem.h"
 #include "toolkit/qt/FormTimer.h"
 #include "toolkit/qt/ImageArrayWidget.h"
+#include "toolkit/qt/MenuBarKeys.h"
 #include "toolkit/qt/PictureHolder.h"
 #include "toolkit/Random.h"
 
@@ -53,12 +54,25 @@ public:
     const ImageArray& cells() const { return pin_; }
     const CellPictures& cellPictures() const { return pictures_; }
 
+    // Start for the settings dialog's OK: a new game, told to readers.
+    bool StartGame();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Form_Unload();
     void CancelDrag();
+    void dTimer_Timer();
+
+    // What screen readers are told of each step (frmMainSteps.cpp).
+    void Tell(const std::string& text);
+    std::string CellName(int16 index) const;
+    void TellDrop();
+    void TellNewGame();
+    void TellSeconds();
     void BuildStrip();
     void BuildMenu();
 
@@ -107,6 +121,14 @@ private:
     QAction* menuUndo_;
     QAction* menuOption_ = nullptr;
     QAction* menuEnd_ = nullptr;
+    MenuBarKeys* menuKeys_ = nullptr;
+
+    // The drop being made: told once, before an end message if it brings one.
+    int16 dropFrom_ = 0;
+    int16 dropAt_ = 0;
+    // A new game's notice waits for the window to be active again when a
+    // dialog started it: readers speak the window first, and would cut it.
+    std::string toldWhenActive_;
 
     FormTimer CntTimer_;
     FormTimer dTimer_;

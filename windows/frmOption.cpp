@@ -60,6 +60,11 @@ frmOption::frmOption(frmMain& main) : QDialog(&main), main_(main)
     Label1_ = NewLabel("×", 1275, 450, 240, 240, this);
     Label2_ = NewLabel("面の大きさ :", 525, 150, 1665, 240, this);
     Label3_ = NewLabel("ピンの間隔 :", 525, 900, 1665, 240, this);
+    // Readers name each box by the label over it, the two size boxes by which
+    // of the two they are.
+    txtX_->setAccessibleName(Label2_->text() + QStringLiteral(" 横"));
+    txtY_->setAccessibleName(Label2_->text() + QStringLiteral(" 縦"));
+    txtPinMg_->setAccessibleName(Label3_->text());
     for (QWidget* label : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_),
                            static_cast<QWidget*>(Label3_)})
         label->setFocusPolicy(Qt::NoFocus);
@@ -86,6 +91,9 @@ FormTextBox* frmOption::NewDigitBox(double left, double top)
         box->SetSelLength(static_cast<int>(box->text().size()));
     };
     box->KeyPress = &frmOption::FilterKey;
+    // What the box holds, for readers: Orca 43 reads a Qt box it lands on by
+    // its name and selection but leaves out the text itself.
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { box->setAccessibleDescription(text); });
     return box;
 }
 
@@ -150,7 +158,7 @@ void frmOption::btnOK_Click()
     case SettingsFault::None: break;
     }
     main_.game().settings = candidate;
-    main_.game().Start();
+    main_.StartGame();
     accept();
 }
 

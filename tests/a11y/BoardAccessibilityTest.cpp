@@ -27,7 +27,7 @@ protected:
     }
 
     // One character a cell, as the reader describes it: o a peg, . a hole,
-    // x a hole the lifted peg may land in.
+    // x a hole the lifted peg may land in, l the hole of the lifted peg.
     std::string Holdings() const
     {
         std::string text;
@@ -37,6 +37,7 @@ protected:
             text += holds == QStringLiteral("ピン")           ? 'o'
                     : holds == QStringLiteral("穴")           ? '.'
                     : holds == QStringLiteral("着地できる穴") ? 'x'
+                    : holds == QStringLiteral("ピンを持ち上げた穴") ? 'l'
                                                               : '?';
         }
         return text;
@@ -45,25 +46,24 @@ protected:
     frmMain frm;
 };
 
-TEST_F(BoardAccessibility, IsATableOfItsCellsRowByRow)
+TEST_F(BoardAccessibility, IsATableOfItsCellsRowByRowNamedByRowAndColumn)
 {
     NewBoard(4, 3); // not square, so rows and columns cannot be swapped unseen
     QAccessibleInterface* board = Board();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("盤面"));
+    EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("3 行 4 列"));
+    // With a table interface Orca reads every cell of a row the cursor
+    // enters, and the player cannot tell which one the cursor is on.
+    EXPECT_EQ(board->tableInterface(), nullptr);
     ASSERT_EQ(board->childCount(), 12);
-    QAccessibleTableInterface* table = board->tableInterface();
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->columnCount(), 4);
 
     struct Case {
-        int child, row, column;
+        int child;
         const char* name;
     };
-    for (const Case& c : {Case{0, 0, 0, "行 1 列 1"}, Case{3, 0, 3, "行 1 列 4"}, Case{4, 1, 0, "行 2 列 1"},
-                          Case{11, 2, 3, "行 3 列 4"}}) {
+    for (const Case& c : {Case{0, "行 1 列 1"}, Case{3, "行 1 列 4"}, Case{4, "行 2 列 1"}, Case{11, "行 3 列 4"}}) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* cell = board->child(c.child);
         ASSERT_NE(cell, nullptr);
@@ -72,13 +72,8 @@ TEST_F(BoardAccessibility, IsATableOfItsCellsRowByRow)
         EXPECT_EQ(cell->parent(), board);
         EXPECT_EQ(board->indexOfChild(cell), c.child);
         EXPECT_EQ(board->child(c.child), cell) << "asked twice, a cell is the same interface";
-        ASSERT_NE(cell->tableCellInterface(), nullptr);
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.row);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.column);
-        EXPECT_EQ(table->cellAt(c.row, c.column), cell);
     }
     EXPECT_EQ(board->child(12), nullptr);
-    EXPECT_EQ(table->cellAt(0, 4), nullptr) << "past the end of a row is no cell of the next";
     EXPECT_EQ(Holdings(), ".ooooooooooo");
 }
 
@@ -86,7 +81,7 @@ TEST_F(BoardAccessibility, TellsAJumpAsItHappens)
 {
     ASSERT_EQ(Holdings(), ".oooooooooooooooooooooooo");
     frm.game().pin_MouseDown(13, 1, 0, 0, 0);
-    EXPECT_EQ(Holdings(), "xoooooooooooooooooooooooo") << "13 may jump over 7 into 1";
+    EXPECT_EQ(Holdings(), "xoooooooooooloooooooooooo") << "13 lifted, may jump over 7 into 1";
     frm.game().pin_DragDrop(1, 0, 0);
     std::string after(25, 'o');
     after[6] = after[12] = '.';
@@ -122,15 +117,27 @@ TEST_F(BoardAccessibility, ACellHeldFromALargerBoardTurnsInvalid)
     EXPECT_EQ(Cell(8)->text(QAccessible::Name), QStringLiteral("行 3 列 3"));
 }
 
+TEST_F(BoardAccessibility, ANewBoardGivesReadersNewCells)
+{
+    const QAccessible::Id first = QAccessible::uniqueId(Cell(0));
+    NewBoard(3, 3);
+    QCoreApplication::processEvents();  // the reload's notices
+    // A reader that kept the old cell's name or contents must ask again.
+    QAccessibleInterface* now = Cell(0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(now), first);
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(Board()->text(QAccessible::Description), QStringLiteral("3 行 3 列"));
+}
+
 TEST_F(BoardAccessibility, ReadsTheLargestBoard)
 {
     NewBoard(180, 180);
     QAccessibleInterface* board = Board();
     ASSERT_EQ(board->childCount(), 180 * 180);
-    EXPECT_EQ(board->tableInterface()->rowCount(), 180);
-    EXPECT_EQ(board->tableInterface()->columnCount(), 180);
+    EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("180 行 180 列"));
     EXPECT_EQ(Cell(180)->text(QAccessible::Name), QStringLiteral("行 2 列 1"));
-    QAccessibleInterface* last = board->tableInterface()->cellAt(179, 179);
+    QAccessibleInterface* last = Cell(180 * 180 - 1);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("行 180 列 180"));
     EXPECT_EQ(board->indexOfChild(last), 180 * 180 - 1);

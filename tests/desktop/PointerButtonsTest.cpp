@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,19 @@ protected:
         ASSERT_FALSE(server_.LeftDown());
     }
 
+    // Presses again over the window, once Qt has seen the button up: a
+    // release it never saw is put right as in TearDown.
+    void PressAgain()
+    {
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            Mouse({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons());
+        Mouse({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton));
+    }
+
     QWidget window_;
     ServerPointer server_;
 };
@@ -114,6 +128,49 @@ TEST_F(PointerButtonsTest, AReleaseThatNeverComesIsFoundOnceQtHasCaughtUp)
     QTRY_COMPARE(buttons.Held(window_), Qt::MouseButtons());
     EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton)) << "Qt saw the release after all";
 }
+
+// How a hold can end while the program still thinks the server and Qt
+// disagree: its release was still queued when the mark went out, or it
+// never came and the server was believed.
+struct EarlierHold {
+    const char* name;
+    bool releaseReachesQt;
+    friend void PrintTo(const EarlierHold& hold, std::ostream* out) { *out << hold.name; }
+};
+
+class PointerButtonsAfterAHoldTest : public PointerButtonsTest,
+                                     public ::testing::WithParamInterface<EarlierHold> {};
+
+// Whatever the last hold left behind, a press begins afresh: a release sent
+// in one burst with it, still in Qt's queue at the watch's first look, is
+// not taken for a lost one, and the jump it makes is kept.
+TEST_P(PointerButtonsAfterAHoldTest, ANewPressIsNotJudgedByTheLastHold)
+{
+    PointerButtons buttons(0ms);
+    if (!GetParam().releaseReachesQt) {
+        window_.hide();
+        QTest::qWait(0);
+    }
+    LetGoUnseen();
+    EXPECT_EQ(buttons.Held(window_), Qt::MouseButtons(Qt::LeftButton)) << "the first answer sends a mark";
+    if (GetParam().releaseReachesQt) {
+        QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons());
+    } else {
+        QTRY_COMPARE(buttons.Held(window_), Qt::MouseButtons());
+    }
+    // The mark comes back after the hold it was sent for.
+    QTest::qWait(50);
+
+    PressAgain();
+    LetGoUnseen();
+    for (int answer = 1; answer <= 5; ++answer)
+        EXPECT_EQ(buttons.Held(window_), Qt::MouseButtons(Qt::LeftButton)) << "answer " << answer;
+    QTRY_COMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PointerButtonsAfterAHoldTest,
+                         ::testing::Values(EarlierHold{"ReleaseCameLate", true}, EarlierHold{"ReleaseNeverCame", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kobant

@@ -89,7 +89,7 @@ check "Space picks a peg up, Escape puts it back"
 cursor_to 3
 expect_focus 3 ピン
 xdotool key space
-expect_heard_board "*PPPP PPPPP PPPPP PPPPP PPPPP" "the peg of 3 held"
+expect_heard_board "*PlPP PPPPP PPPPP PPPPP PPPPP" "the peg of 3 held"
 expect_board held "oPsPP PPPPP PPPPP PPPPP PPPPP" "the peg of 3 held"
 xdotool key Escape
 expect_heard_board "$new_board" "after Escape"

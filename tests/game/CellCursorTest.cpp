@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's cell cursor on boards as the game lays them out: it steps
-// within the rows the cells lie in and never wraps, and a new board keeps it
-// on its cell while that exists.
+// within the rows the cells lie in and never wraps, and a new board keeps its
+// row and column.
 
 #include "GameFixture.h"
 #include "toolkit/CellCursor.h"
@@ -49,20 +49,44 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"OneCell", 1, 1, {Step::Up, Step::Down, Step::Left, Step::Right}, {1, 1, 1, 1}}),
     [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
-TEST_F(GameTest, ANewBoardKeepsTheCursorOnItsCellWhileThatExists)
+// A new board keeps the cursor's row and column; where the board has no
+// such row or column, the nearest it has.
+struct Rebuild {
+    const char* name;
+    int width, height;            // the first board
+    std::vector<Step> steps;      // from cell 1
+    int newWidth, newHeight;      // the next
+    int cell;                     // the cursor's cell on it
+};
+
+class CursorOnANewBoardTest : public GameTest, public ::testing::WithParamInterface<Rebuild> {};
+
+TEST_P(CursorOnANewBoardTest, KeepsItsRowAndColumn)
 {
-    StartBoard(5, 5);
+    const Rebuild& r = GetParam();
+    StartBoard(r.width, r.height);
     CellCursor cursor;
-    for (int i = 0; i < 3; ++i)
-        cursor.Move(Step::Down, form.pin());
-    ASSERT_EQ(cursor.Index(), 16);
-    StartBoard(4, 4);
+    for (const Step step : r.steps)
+        cursor.Move(step, form.pin());
+    StartBoard(r.newWidth, r.newHeight);
     cursor.Reloaded(form.pin());
-    EXPECT_EQ(cursor.Index(), 16) << "the 4 x 4 board has a cell 16";
-    StartBoard(3, 3);
+    EXPECT_EQ(cursor.Index(), r.cell);
     cursor.Reloaded(form.pin());
-    EXPECT_EQ(cursor.Index(), 1);
+    EXPECT_EQ(cursor.Index(), r.cell) << "the same board again moves nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, CursorOnANewBoardTest,
+    ::testing::Values(
+        Rebuild{"Row2Column2OnAWiderBoard", 5, 5, {Step::Down, Step::Right}, 7, 7, 9},
+        Rebuild{"Row2Column2OnANarrowerBoard", 5, 5, {Step::Down, Step::Right}, 3, 3, 5},
+        Rebuild{"TheSameSize", 5, 5, {Step::Down, Step::Down, Step::Right}, 5, 5, 12},
+        Rebuild{"PastTheLastColumn", 5, 5, {Step::Right, Step::Right, Step::Right, Step::Right, Step::Down}, 3, 5, 6},
+        Rebuild{"PastTheLastRow", 5, 5, {Step::Down, Step::Down, Step::Down, Step::Right}, 4, 2, 6},
+        Rebuild{"PastBoth", 7, 7, {Step::Down, Step::Down, Step::Down, Step::Down, Step::Right, Step::Right}, 2, 2, 4},
+        Rebuild{"OntoOneCell", 5, 5, {Step::Down, Step::Right}, 1, 1, 1},
+        Rebuild{"FromOneColumnToFive", 1, 5, {Step::Down, Step::Down}, 5, 5, 11}),
+    [](const ::testing::TestParamInfo<Rebuild>& info) { return info.param.name; });
 
 } // namespace
 } // namespace kobant::testing

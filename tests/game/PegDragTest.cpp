@@ -169,19 +169,34 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 {
     Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
     PickUp(3);
-    // Any button lifts a peg, so the middle one holds it as well.
     const struct {
-        int16 left, right, middle;
-    } held[] = {{-32768, 0, 0}, {0, -32768, 0}, {1, 0, 0}, {0, 1, 0}, {-32767, -32767, 0}, {0, 0, -32768}};
+        int16 left, right;
+    } held[] = {{-32768, 0}, {0, -32768}, {1, 0}, {0, 1}, {-32767, -32767}};
     for (const auto& buttons : held) {
         form.leftButton = buttons.left;
         form.rightButton = buttons.right;
-        form.middleButton = buttons.middle;
         game.dTimer_Timer();
         EXPECT_TRUE(form.dTimerControl.enabled);
         EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
+}
+
+// The watch asks for the left and the right button only: a peg lifted by
+// the middle one goes back at its first tick, the button still held.
+TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
+{
+    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    game.pin_MouseDown(3, 4, 0, 0, 0);
+    Hover(1, 0);
+    form.leftButton = form.rightButton = 0;
+    form.middleButton = -32768;
+    game.dTimer_Timer();
+    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    game.pin_DragDrop(1, 0, 0);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << "a drop after the put-back makes no jump";
 }
 
 TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)

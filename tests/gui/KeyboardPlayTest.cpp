@@ -273,18 +273,20 @@ TEST_F(KeyboardPlayTest, CursorIsDrawnAroundItsCellAndAMousePressHidesIt)
     EXPECT_TRUE(framed(7));
 }
 
-TEST_F(KeyboardPlayTest, ANewGameKeepsTheCursorOnItsCellWhileThatExists)
+TEST_F(KeyboardPlayTest, ANewGameKeepsTheCursorsRowAndColumn)
 {
-    MoveCursorTo(13);
+    MoveCursorTo(13);  // row 3, column 3
     window.menuStart()->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(Cursor(), 13);
     NewBoard(7, 3);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Cursor(), 13);
-    NewBoard(3, 3);
+    EXPECT_EQ(Cursor(), 17) << "row 3, column 3 of 7 x 3";
+    NewBoard(2, 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Cursor(), 1) << "cell 13 is gone";
+    EXPECT_EQ(Cursor(), 4) << "the nearest row and column of 2 x 2";
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), 3);
 }
 
 TEST_F(KeyboardPlayTest, TabReachesTheStartButtonAndTheStripPassesTheKeysOn)

@@ -74,5 +74,23 @@ TEST_F(MainWindowTest, ReleaseWatchWaitsForBothButtons)
     EXPECT_EQ(BoardText(), PutBack);
 }
 
+// The watch asks for the left and the right button only: a peg the middle
+// one lifts goes back at the first tick, and the pointer carries it no more.
+TEST_F(MainWindowTest, TheMiddleButtonHoldsNoPegPastTheFirstTick)
+{
+    PickUp(13, Qt::MiddleButton);
+    mouse.Move(CellPoint(1));
+    EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    window.timerDrag().Tick();
+    EXPECT_EQ(BoardText(), PutBack);
+    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.board()->Dragging());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    DropOn(1, Qt::MiddleButton);
+    EXPECT_EQ(BoardText(), PutBack) << "letting go over the hole makes no jump";
+    EXPECT_EQ(TakeBack(), "0 0 0 disabled");
+}
+
 } // namespace
 } // namespace kobant::gui

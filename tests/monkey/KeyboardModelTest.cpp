@@ -112,12 +112,15 @@ TEST(KeyboardModelTest, WhileTheMouseCarriesAPegTheKeysMoveNothing)
     EXPECT_FALSE(keys.ShownKnown());
 }
 
-TEST(KeyboardModelTest, ANewBoardKeepsTheCursorOnACellThatStillExists)
+TEST(KeyboardModelTest, ANewBoardKeepsTheCursorsRowAndColumnOrTheNearest)
 {
-    KeyboardModel keys = At(13, 5, 25);
-    keys.NewBoard(21);
-    EXPECT_EQ(keys.Cursor(), 13);
-    keys.NewBoard(9);
+    KeyboardModel keys = At(7, 5, 25);  // row 2, column 2
+    keys.NewBoard(5, 7, 49);
+    EXPECT_EQ(keys.Cursor(), 9) << "row 2, column 2 of 7 x 7";
+    keys = At(25, 5, 25);  // row 5, column 5
+    keys.NewBoard(5, 3, 6);
+    EXPECT_EQ(keys.Cursor(), 6) << "the last row and column of 3 x 2";
+    keys.NewBoard(3, 1, 1);
     EXPECT_EQ(keys.Cursor(), 1);
 }
 

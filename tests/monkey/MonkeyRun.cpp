@@ -155,9 +155,10 @@ void MonkeyRun::Release(const MonkeyEvent& e)
 
 void MonkeyRun::StartedByTheWindow()
 {
+    const int oldWidth = oracle_.Board().Width();
     oracle_.NewGame(oracle_.CurrentSettings(), std::nullopt);
     pointer_.EndDrag();
-    keys_.NewBoard(oracle_.Board().Cells());
+    keys_.NewBoard(oldWidth, oracle_.Board().Width(), oracle_.Board().Cells());
     ++counts_.newGames;
 }
 
@@ -220,9 +221,10 @@ void MonkeyRun::Options(const OptionsInput& o)
         return;
     }
     if (accepted) {
+        const int oldWidth = oracle_.Board().Width();
         oracle_.NewGame(*accepted, std::nullopt);
         pointer_.EndDrag();
-        keys_.NewBoard(oracle_.Board().Cells());
+        keys_.NewBoard(oldWidth, oracle_.Board().Width(), oracle_.Board().Cells());
         ++counts_.newGames;
         counts_.largestBoard = std::max(counts_.largestBoard, accepted->MaxPinWidth * accepted->MaxPinHeight);
     } else if (o.ok) {
@@ -255,11 +257,14 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
     case Kind::Release: Release(e); break;
     case Kind::DragTick:
         if (window_->timerDrag().Enabled()) {
-            Call("dTimer_Timer", [this] { window_->game().dTimer_Timer(); });
+            Call("dTimer_Timer", [this] { window_->timerDrag().Tick(); });
             // While the keys hold a peg the left button counts as held.
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left) || keys_.Holding(),
-                                  pointer_.Held(model::Button::Right), pointer_.Held(model::Button::Middle));
+                                  pointer_.Held(model::Button::Right));
             pointer_.ButtonsAsked();
+            // A peg the watch put back is carried no more.
+            if (!window_->timerDrag().Enabled())
+                pointer_.EndDrag();
             if (keys_.Holding() && !window_->timerDrag().Enabled())
                 faults_.Add("the drag watch put back the peg that the keys hold");
         }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormTextBox.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <optional>
 
 namespace kobant {
 
@@ -16,8 +19,51 @@ int16 FormTextBox::KeyAsciiOf(const QString& typed)
     return code < 0x80 ? static_cast<int16>(code) : static_cast<int16>(-1);
 }
 
+namespace {
+
+// Holds back the caret and selection notices of one box while it takes the
+// focus. Qt tells readers of the focus only after the focus handler; told of
+// the selection first, Orca takes the box for focused already and reads the
+// selected text without the box's name. The focus notice that follows
+// carries the selection all the same.
+class QuietSelection {
+public:
+    explicit QuietSelection(const QObject& box)
+    {
+        box_ = &box;
+        previous_ = QAccessible::installUpdateHandler(&Filter);
+    }
+    ~QuietSelection()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        box_ = nullptr;
+    }
+    QuietSelection(const QuietSelection&) = delete;
+    QuietSelection& operator=(const QuietSelection&) = delete;
+
+private:
+    static void Filter(QAccessibleEvent* event)
+    {
+        const QAccessible::Event type = event->type();
+        if (event->object() == box_ && (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+            return;
+        // On to whoever handled notices before: Qt's own bridge when no one.
+        const QAccessible::UpdateHandler mine = QAccessible::installUpdateHandler(previous_);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(mine);
+    }
+
+    static inline const QObject* box_ = nullptr;
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace
+
 void FormTextBox::focusInEvent(QFocusEvent* event)
 {
+    std::optional<QuietSelection> quiet;
+    if (QAccessible::isActive())
+        quiet.emplace(*this);
     QLineEdit::focusInEvent(event);
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
     if (GotFocus)

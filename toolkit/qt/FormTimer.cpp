@@ -3,11 +3,18 @@
 
 namespace kobant {
 
-FormTimer::FormTimer(int intervalMs, std::function<void()> onTick, QObject* parent) : QObject(parent)
+FormTimer::FormTimer(int intervalMs, std::function<void()> onTick, QObject* parent)
+    : QObject(parent), onTick_(std::move(onTick))
 {
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, std::move(onTick));
+    connect(&timer_, &QTimer::timeout, this, [this] { onTick_(); });
+}
+
+void FormTimer::Tick()
+{
+    if (timer_.isActive())
+        onTick_();
 }
 
 void FormTimer::SetEnabled(bool enabled)

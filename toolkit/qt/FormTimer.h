@@ -21,9 +21,13 @@ public:
     int Interval() const { return timer_.interval(); }
     // Milliseconds to the next tick; -1 while stopped.
     int RemainingMs() const { return timer_.remainingTime(); }
+    // A tick now, as the running timer would give it: tests drive the
+    // handler rather than wait for it. Nothing while stopped.
+    void Tick();
 
 private:
     QTimer timer_;
+    std::function<void()> onTick_;
 };
 
 } // namespace kobant

@@ -59,10 +59,19 @@ void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index)
 
 void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)
 {
+    if (auto* board = dynamic_cast<ImageArrayAccessible*>(QAccessible::queryAccessibleInterface(&widget)))
+        board->ForgetCells();
     if (!QAccessible::isActive())
         return;
-    QAccessibleTableModelChangeEvent event(&widget, QAccessibleTableModelChangeEvent::ModelReset);
+    // The rows and columns it tells.
+    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+QString AccessibleCellName(const ImageArray& cells, int16 index)
+{
+    const int perRow = CellsPerRow(cells);
+    return QStringLiteral("行 %1 列 %2").arg((index - 1) / perRow + 1).arg((index - 1) % perRow + 1);
 }
 
 ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const ImageArray& cells)
@@ -82,11 +91,13 @@ void ImageArrayAccessible::ForgetCells()
 
 int ImageArrayAccessible::CellsPerRow() const { return kobant::CellsPerRow(cells_); }
 
-void* ImageArrayAccessible::interface_cast(QAccessible::InterfaceType type)
+QString ImageArrayAccessible::text(QAccessible::Text type) const
 {
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    if (type != QAccessible::Description)
+        return QAccessibleWidget::text(type);
+    const int perRow = CellsPerRow();
+    const int rows = (childCount() + perRow - 1) / perRow;
+    return childCount() > 0 ? QStringLiteral("%1 行 %2 列").arg(rows).arg(perRow) : QString();
 }
 
 int ImageArrayAccessible::childCount() const { return cells_.UBound(); }
@@ -120,32 +131,6 @@ QAccessibleInterface* ImageArrayAccessible::childAt(int x, int y) const
 QAccessibleInterface* ImageArrayAccessible::focusChild() const
 {
     return board().HoldsKeys() ? child(board().Cursor().Index() - 1) : nullptr;
-}
-
-int ImageArrayAccessible::columnCount() const { return childCount() > 0 ? CellsPerRow() : 0; }
-
-int ImageArrayAccessible::rowCount() const
-{
-    const int perRow = CellsPerRow();
-    return (childCount() + perRow - 1) / perRow;
-}
-
-QAccessibleInterface* ImageArrayAccessible::cellAt(int row, int column) const
-{
-    const int perRow = CellsPerRow();
-    if (row < 0 || column < 0 || column >= perRow)
-        return nullptr;
-    return child(row * perRow + column);
-}
-
-QString ImageArrayAccessible::columnDescription(int column) const { return QStringLiteral("列 %1").arg(column + 1); }
-
-QString ImageArrayAccessible::rowDescription(int row) const { return QStringLiteral("行 %1").arg(row + 1); }
-
-void ImageArrayAccessible::modelChange(QAccessibleTableModelChangeEvent* /*event*/)
-{
-    // A reload may drop or renumber cells; readers ask for them afresh.
-    ForgetCells();
 }
 
 } // namespace kobant

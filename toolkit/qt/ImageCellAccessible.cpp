@@ -18,11 +18,6 @@ QWindow* ImageCellAccessible::window() const { return board_.window(); }
 
 QAccessibleInterface* ImageCellAccessible::parent() const { return &board_; }
 
-QAccessibleInterface* ImageCellAccessible::table() const { return &board_; }
-
-int ImageCellAccessible::rowIndex() const { return (index_ - 1) / board_.CellsPerRow(); }
-
-int ImageCellAccessible::columnIndex() const { return (index_ - 1) % board_.CellsPerRow(); }
 
 QString ImageCellAccessible::text(QAccessible::Text type) const
 {
@@ -30,7 +25,7 @@ QString ImageCellAccessible::text(QAccessible::Text type) const
     if (!cell)
         return {};
     switch (type) {
-    case QAccessible::Name: return QStringLiteral("行 %1 列 %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+    case QAccessible::Name: return AccessibleCellName(board_.cells(), index_);
     case QAccessible::Value:
     case QAccessible::Description:
         return QString::fromStdString(board_.board().Descriptions().CellDescription(index_));
@@ -62,13 +57,6 @@ QAccessible::State ImageCellAccessible::state() const
     state.focusable = true;
     state.focused = widget.HoldsKeys() && widget.Cursor().Index() == index_;
     return state;
-}
-
-void* ImageCellAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableCellInterface)
-        return static_cast<QAccessibleTableCellInterface*>(this);
-    return nullptr;
 }
 
 } // namespace kobant

@@ -12,7 +12,7 @@ namespace kobant {
 
 class ImageArrayAccessible;
 
-class ImageCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ImageCellAccessible : public QAccessibleInterface {
 public:
     ImageCellAccessible(ImageArrayAccessible& board, int16 index) : board_(board), index_(index) {}
 
@@ -31,17 +31,6 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    // QAccessibleTableCellInterface; rows and columns count from 0 here.
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override;
-    int rowIndex() const override;
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
 
 private:
     ImageArrayAccessible& board_;

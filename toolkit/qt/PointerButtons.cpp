@@ -2,6 +2,7 @@
 #include "PointerButtons.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -121,14 +122,32 @@ bool ShownOnScreen(const QWidget& window)
 
 PointerButtons::PointerButtons(std::chrono::milliseconds askEvery) : askEvery_(askEvery)
 {
-    if (auto* application = QCoreApplication::instance())
+    if (auto* application = QCoreApplication::instance()) {
         application->installNativeEventFilter(this);
+        application->installEventFilter(this);
+    }
 }
 
 PointerButtons::~PointerButtons()
 {
-    if (auto* application = QCoreApplication::instance())
+    if (auto* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
         application->removeNativeEventFilter(this);
+    }
+}
+
+bool PointerButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press reaches its window before any widget of it.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        NewHold();
+    return false;
+}
+
+void PointerButtons::NewHold()
+{
+    asked_.invalidate();
+    disagreement_ = Disagreement::None;
 }
 
 bool PointerButtons::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
@@ -152,9 +171,7 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
 {
     const Qt::MouseButtons qt = QGuiApplication::mouseButtons();
     if (qt == Qt::NoButton) {
-        asked_.invalidate();
-        disagreement_ = Disagreement::None;
-        activeInDrag_ = false;
+        NewHold();
         return qt;
     }
     if (TakenByCompositor(window))

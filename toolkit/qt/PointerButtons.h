@@ -9,6 +9,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QObject>
 #include <Qt>
 
 #include <chrono>
@@ -18,7 +19,7 @@ class QWidget;
 
 namespace kobant {
 
-class PointerButtons : private QAbstractNativeEventFilter {
+class PointerButtons : private QObject, private QAbstractNativeEventFilter {
 public:
     // A round trip to the server each millisecond would cost a drag more
     // than all its painting: the server is asked this often while Qt says a
@@ -40,6 +41,10 @@ public:
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Every press begins a new hold: what the server said of the last one,
+    // or a mark of it that came back late, says nothing of this one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void NewHold();
 
     // The server says a button is up that Qt says is down. The release may
     // still be in Qt's queue, for as long as a loaded machine keeps it there,

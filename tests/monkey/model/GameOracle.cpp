@@ -114,10 +114,11 @@ void GameOracle::EndGame()
     e.undoEnabled = false;
 }
 
-void GameOracle::DragWatchTick(bool leftDown, bool rightDown, bool middleDown)
+void GameOracle::DragWatchTick(bool leftDown, bool rightDown)
 {
-    // Any button lifts a peg, and any button held keeps it lifted.
-    if (!leftDown && !rightDown && !middleDown)
+    // Any button lifts a peg, but the watch asks for the left and the right
+    // one only.
+    if (!leftDown && !rightDown)
         PutBack();
 }
 

@@ -34,7 +34,7 @@ public:
     void DragOver(int cell, int state);
     void DragDrop(int cell);
     // Ticks come only while their timer is on; the command only while enabled.
-    void DragWatchTick(bool leftDown, bool rightDown, bool middleDown);
+    void DragWatchTick(bool leftDown, bool rightDown);
     void ClockTick();
     void TakeBack();
     // A command of the window (by the keyboard): a lifted peg goes back first.

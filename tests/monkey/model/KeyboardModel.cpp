@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardModel.h"
 
+#include <algorithm>
+
 namespace kobant::model {
 
 void KeyboardModel::Used(bool mouseCarries)
@@ -71,11 +73,17 @@ void KeyboardModel::BoardPressed()
 
 void KeyboardModel::EndHold() { holding_ = false; }
 
-void KeyboardModel::NewBoard(int cells)
+void KeyboardModel::NewBoard(int oldWidth, int width, int cells)
 {
     holding_ = false;
-    if (cursor_ > cells)
+    if (oldWidth < 1 || width < 1 || cells < 1) {
         cursor_ = 1;
+        return;
+    }
+    const int rows = (cells + width - 1) / width;
+    const int row = std::min((cursor_ - 1) / oldWidth, rows - 1);
+    const int column = std::min((cursor_ - 1) % oldWidth, width - 1);
+    cursor_ = row * width + column + 1;
 }
 
 void KeyboardModel::Seen(bool shown)

@@ -44,7 +44,8 @@ public:
 
     void BoardPressed(); // by the mouse
     void EndHold();      // a command, or a new board
-    void NewBoard(int cells);
+    // The cursor keeps its row and column, or the nearest the board has.
+    void NewBoard(int oldWidth, int width, int cells);
     // After a check: the cursor's drawing is what was seen.
     void Seen(bool shown);
 
