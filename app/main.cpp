@@ -46,5 +46,14 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
     kobant::frmMain window;
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's Wayland client (6.4) can wait for ever in its display's teardown,
+    // its event thread parked on a read that never comes: the window closed
+    // by the compositor mid-drag hangs so. The program ends at once anyway,
+    // nothing to save; the compositor frees what the connection held.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -183,6 +183,7 @@ void ImageArrayWidget::DragBegun(int16 index)
         return;
     dragSource_ = index;
     byKeys_ = pressingByKeys_;
+    buttons_.DragBegun(*window());
     hoverCell_ = 0;
     // The pointer carries the picture, so it is whole wherever the pointer
     // goes: over the board's edges, the strip, other windows. The keys move
@@ -276,9 +277,11 @@ void ImageArrayWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!Dragging() || byKeys_ || event->buttons() != Qt::NoButton)
         return;
     const QPoint point = event->position().toPoint();
+    const bool taken = buttons_.TakenByCompositor(*window());
     EndDrag();
-    // A release anywhere but on a cell raises no event.
-    if (const int16 index = CellAt(point)) {
+    // A release anywhere but on a cell raises no event, nor one of a drag
+    // the compositor took away.
+    if (const int16 index = taken ? static_cast<int16>(0) : CellAt(point)) {
         float x = 0, y = 0;
         CellPosition(index, point, x, y);
         events_.CellDragDrop(index, x, y);

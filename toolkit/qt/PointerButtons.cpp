@@ -106,6 +106,12 @@ std::optional<Qt::MouseButtons> ServerButtons()
 #endif
 }
 
+bool OnWayland()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return wayland;
+}
+
 bool ShownOnScreen(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
@@ -168,6 +174,8 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
         NewHold();
         return qt;
     }
+    if (TakenByCompositor(window))
+        return Qt::MouseButtons();
     if (disagreement_ == Disagreement::MarkSent)
         return qt;
     const bool due = !asked_.isValid() || asked_.nsecsElapsed() >= askEvery_.count();
@@ -185,6 +193,21 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
             disagreement_ = SendMark(window, ++mark_) ? Disagreement::MarkSent : Disagreement::MarkBack;
     }
     return disagreement_ == Disagreement::Believed ? serverSaid_ & qt : qt;
+}
+
+void PointerButtons::DragBegun(const QWidget& window) { activeInDrag_ = window.isActiveWindow(); }
+
+bool PointerButtons::TakenByCompositor(const QWidget& window)
+{
+    // A press on a window the compositor has not yet activated is no take:
+    // only a window that was active during the drag and no longer is.
+    if (!OnWayland())
+        return false;
+    if (window.isActiveWindow()) {
+        activeInDrag_ = true;
+        return false;
+    }
+    return activeInDrag_;
 }
 
 } // namespace kobant

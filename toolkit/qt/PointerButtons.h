@@ -31,6 +31,13 @@ public:
 
     // window: the window the buttons were pressed in.
     Qt::MouseButtons Held(const QWidget& window);
+    // On Wayland, whether the compositor took the drag from window: it
+    // deactivated the window while a button was held. The compositor still
+    // hands the window the release, wherever the pointer then is, so that
+    // release is no drop.
+    bool TakenByCompositor(const QWidget& window);
+    // A drag begins in window; what the last one saw is forgotten.
+    void DragBegun(const QWidget& window);
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -51,6 +58,7 @@ private:
     Qt::MouseButtons serverSaid_;
     Disagreement disagreement_ = Disagreement::None;
     std::uint32_t mark_ = 0;
+    bool activeInDrag_ = false;
 };
 
 } // namespace kobant

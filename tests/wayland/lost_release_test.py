@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drags whose release the program never sees, on a real Wayland
+compositor: the window sent to another workspace or hidden while the button
+is held, the pointer taken by a screen locker, the release over another
+client's window, the window closed by the compositor. Each must leave the
+board exactly as before the press, the pointer normal and the program idle;
+a closed window ends the program as its close box does.
+
+Usage: lost_release_test.py PROGRAM RESOURCES WAY
+WAY: workspace, workspace-key, scratchpad, lock, menu, other-client or close."""
+
+import time
+
+from wayland_player import Failure, check, poll, run
+
+NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+
+
+def test(p, args):
+    way = args[0] if args else ""
+    p.open_main_window(190, 226)
+    p.expect_board("start", NEW_BOARD, "first board")
+    p.pointer_to_cell(13)
+    time.sleep(0.1)
+    normal = p.pointer_over_peg("normal-pointer")
+    main = p.s.window_titled("Kobant")
+    criteria = f"[con_id={main['id']}]"
+
+    def hold_13_over_1():
+        p.hold_cell_over(13, 1)
+        p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP", "the peg of 13 held over 1", 3, carried_at=1)
+
+    if way == "workspace":
+        check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
+        hold_13_over_1()
+        p.s.command(f"{criteria} move container to workspace number 2")
+        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+            raise Failure("the window is still shown after its move to workspace 2")
+        p.s.release()
+        p.expect_idle("the button let go while the window is away")
+        p.s.command(f"{criteria} move container to workspace number 1")
+        p.s.command(f"{criteria} focus")
+    elif way == "workspace-key":
+        check("the compositor's key for workspace 2 pressed while a peg is held, the button let go, back by its key")
+        hold_13_over_1()
+        p.s.key("super+2")
+        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+            raise Failure("super+2 left the window on the screen")
+        p.s.release()
+        p.expect_idle("the button let go on workspace 2")
+        p.s.key("super+1")
+    elif way == "menu":
+        check("the menu opened by alt+g while a peg is held, the button let go over it, Escape")
+        hold_13_over_1()
+        p.open_game_menu()
+        p.s.release()
+        p.s.key("Escape")
+    elif way == "scratchpad":
+        check("the window hidden by the compositor while a peg is held, the button let go, the window shown again")
+        hold_13_over_1()
+        p.s.command(f"{criteria} move scratchpad")
+        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+            raise Failure("the window is still shown after its move to the scratchpad")
+        p.s.release()
+        p.expect_idle("the button let go while the window is away")
+        p.s.command(f"{criteria} scratchpad show")
+    elif way == "lock":
+        check("a screen locker takes the pointer while a peg is held; the button let go, the screen unlocked")
+        hold_13_over_1()
+        locker = p.s.spawn("swaylock", ["swaylock", "--color", "000000"])
+        # Locked: the locker's surface covers the output, the board is gone.
+        if not poll(5, lambda: p.shoot("locked").at(p.px(p.main_x + 20), p.px(p.main_y + 100)) == (0, 0, 0)):
+            raise Failure(f"swaylock did not cover the screen (see {p.shot_path})")
+        p.s.release()
+        p.expect_idle("the button let go while the window is away")
+        time.sleep(0.2)
+        locker.terminate()
+        locker.wait(5)
+    elif way == "other-client":
+        check("a peg let go over another client's window")
+        other = p.s.spawn("other", [p.s.program], {"QT_QPA_PLATFORM": "wayland"})
+
+        def other_window(placed=False):
+            for node in p.s.msg_tree_windows():
+                if node.get("pid") == other.pid and (not placed or node["rect"]["x"] < 100):
+                    return node
+            return None
+        found = poll(30, other_window)
+        if not found:
+            raise Failure("the other client's window did not show")
+        # Beside the main window, which sway centred as it did this one.
+        p.s.command(f"[con_id={found['id']}] move position 20 20")
+        p.s.command(f"{criteria} focus")
+        placed = poll(5, other_window, True)
+        if not placed:
+            raise Failure("sway did not move the other client's window")
+        ox, oy, ow, oh = p.s.client_rect(placed)
+        p.hold_cell_over(13, None)
+        p.s.glide(*p.cell_centre(13), ox + ow // 2, oy + oh // 2)
+        p.s.release()
+    elif way == "close":
+        check("the window closed by the compositor while a peg is held ends the program as its close box does")
+        hold_13_over_1()
+        p.s.command(f"{criteria} kill")
+        status = p.s.program_status(5)
+        if status is None:
+            raise Failure("the program still runs 5 s after the compositor closed its window mid-drag")
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
+        p.s.release()
+        return
+    else:
+        raise Failure(f"no way '{way}' to lose a release")
+
+    if not poll(5, p.s.focused_window_titled, "Kobant"):
+        raise Failure("the main window did not come back with the keyboard")
+    p.read_main()
+    check("the peg is back, the pointer normal, the program idle")
+    p.pointer_to_cell(1)
+    time.sleep(0.1)
+    if p.board_shows("pointer-back", "oPPPP PPPPP PPPPP PPPPP PPPPP", carried_at=1):
+        raise Failure(f"the pointer over the board still carries the lifted peg (see {p.shot_path})")
+    p.expect_board("back", NEW_BOARD, f"after the drag ({way})")
+    p.pointer_to_cell(13)
+    time.sleep(0.1)
+    p.expect_pointer_back(normal, f"after the drag ({way})")
+    p.expect_idle(f"after the drag ({way})")
+
+    check("the next jumps land, each taken back and played again")
+    for round_ in range(1, 4):
+        p.drag_cell(13, 1)
+        p.expect_board(f"jump-{round_}", "PPPPP PoPPP PPoPP PPPPP PPPPP", f"jump {round_} of 13 -> 1")
+        p.menu_command("u")
+        p.expect_board(f"taken-back-{round_}", NEW_BOARD, f"take-back {round_}")
+
+
+if __name__ == "__main__":
+    run(test)

@@ -1,0 +1,325 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a player does and sees on the Wayland desktop, in the words of the
+game: the board read cell by cell from screenshots, exactly against the
+program's own pictures; the pointer's picture; the menu, the settings dialog
+and the message boxes.
+
+A board reads as its rows separated by blanks, one letter a cell:
+  P peg   o hole   s sunken hole (peg lifted)   r raised hole
+  ? anything else, however close to one of these."""
+
+import os
+import re
+import shutil
+import sys
+import time
+import traceback
+
+from screen_pixels import read_ppm, read_xpm
+from wayland_session import Failure, WaylandSession, poll, skip_unless_ready
+
+CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
+LETTERS = {"pin32": "P", "non": "o", "curpin": "s", "ok": "r"}
+
+
+def check(what):
+    print("== " + what, flush=True)
+
+
+def solved_game(here):
+    """The 23 jumps of the won game that the unit tests also play."""
+    with open(os.path.join(here, "..", "support", "SolvedGame.h")) as f:
+        jumps = [(int(a), int(b)) for a, b in re.findall(r"\{(\d+), (\d+)\}", f.read())]
+    if len(jumps) != 23:
+        raise Failure(f"tests/support/SolvedGame.h holds {len(jumps)} jumps, not 23")
+    return jumps
+
+
+class Player:
+    def __init__(self, session, resources):
+        self.s = session
+        self.resources = resources
+        self.scale = session.scale
+        self.pictures = {name: read_xpm(os.path.join(resources, name + ".xpm")).scaled(self.scale)
+                         for name in list(LETTERS) + ["pindrag"]}
+        self.cols = 5
+        self.shot = None
+        self.shot_path = None
+        self.shots = 0
+
+    # -- the main window ------------------------------------------------------
+
+    def open_main_window(self, board_w, board_h, extra_env=None):
+        self.s.start()
+        self.s.start_program(extra_env)
+        node = poll(30, self.s.focused_window_titled, "Kobant")
+        if not node:
+            raise Failure("no window titled Kobant with the keyboard within 30 s"
+                          + ("" if self.s.program_running() else ", the program has ended"))
+        self.read_main(node)
+        self.menu_h = self.win_h - board_h
+        if not 15 <= self.menu_h <= 40:
+            raise Failure(f"window height {self.win_h} leaves an implausible menu bar of {self.menu_h} px")
+        self.expect_client_size(board_w, board_h)
+
+    def read_main(self, node=None):
+        node = node or self.s.window_titled("Kobant", visible=False)
+        if not node:
+            raise Failure("the main window is gone")
+        self.main_x, self.main_y, self.win_w, self.win_h = self.s.client_rect(node)
+        return node
+
+    def expect_client_size(self, w, h):
+        def sized():
+            self.read_main()
+            return (self.win_w, self.win_h) == (w, h + self.menu_h)
+        if not poll(5, sized):
+            raise Failure(f"the main window is {self.win_w}x{self.win_h - self.menu_h} below the menu bar,"
+                          f" expected {w}x{h}")
+
+    # -- screenshots and cells ------------------------------------------------
+
+    def shoot(self, name):
+        """The main window and what lies around it, as far as a pointer
+        carried outside it goes."""
+        self.shots += 1
+        self.read_main()
+        region = (self.main_x - 160, self.main_y - 60, self.win_w + 320, self.win_h + 120)
+        self.shot_path, origin = self.s.shoot(f"{self.shots:03d}-{name}", region)
+        self.shot = read_ppm(self.shot_path, *origin)
+        return self.shot
+
+    def px(self, logical):
+        return logical * self.scale
+
+    def cell_origin(self, cell):
+        """Cell's top left on the output, logical pixels."""
+        return (self.main_x + MARGIN + PITCH * ((cell - 1) % self.cols),
+                self.main_y + self.menu_h + STRIP + MARGIN + PITCH * ((cell - 1) // self.cols))
+
+    def cell_centre(self, cell):
+        x, y = self.cell_origin(cell)
+        return x + CELL // 2, y + CELL // 2
+
+    def background(self):
+        """The board's colour at the window's bottom right corner, beyond the
+        reach of the keyboard's frame around the last cell."""
+        return self.shot.at(self.px(self.main_x + self.win_w) - 1, self.px(self.main_y + self.win_h) - 1)
+
+    def cell_letter(self, cell, background, carried=False):
+        """carried: the pointer stands at the cell's centre carrying the
+        lifted peg, which then covers the cell exactly."""
+        x, y = self.cell_origin(cell)
+        seen = self.shot.crop(self.px(x), self.px(y), self.px(CELL), self.px(CELL))
+        for name, letter in LETTERS.items():
+            shown = self.pictures[name].over(background)
+            if seen == (self.lifted_over(shown) if carried else shown):
+                return letter
+        return "?"
+
+    def board_state(self, rows, carried_at=None):
+        background = self.background()
+        return " ".join("".join(self.cell_letter(n, background, n == carried_at)
+                                for n in range(row * self.cols + 1, row * self.cols + self.cols + 1))
+                        for row in range(rows))
+
+    def board_shows(self, name, wanted, carried_at=None):
+        self.shoot(name)
+        self.seen = self.board_state(len(wanted.split()), carried_at)
+        return self.seen == wanted
+
+    def expect_board(self, name, wanted, what, seconds=5, carried_at=None):
+        """With no button held the pointer is parked first, off the board."""
+        if not self.s.input.buttons and self.s.input.x < 1279:
+            self.park()
+        if not poll(seconds, self.board_shows, name, wanted, carried_at):
+            raise Failure(f"{what}: the board reads '{self.seen}', expected '{wanted}' (see {self.shot_path})")
+
+    # -- the pointer's picture -------------------------------------------------
+    # The headless compositor draws the pointer into every screenshot, so
+    # what lies under it is known from elsewhere: the picture the cell should
+    # show, or a shot taken with the pointer parked away.
+
+    def park(self):
+        """The pointer to the output's far corner, off everything read."""
+        self.s.pointer_to(1279, 1023)
+
+    def pointer_region(self, shot, x, y):
+        half = self.px(CELL // 2)
+        return shot.crop(self.px(x) - half, self.px(y) - half, 2 * half, 2 * half)
+
+    def pointer_xy(self):
+        return self.s.input.x // self.s.pixel_scale, self.s.input.y // self.s.pixel_scale
+
+    def lifted_over(self, under):
+        return self.pictures["pindrag"].over(under)
+
+    def pointer_carries_peg(self, name, reference):
+        """The lifted peg at the pointer, over what reference (a shot with the
+        pointer parked) shows there."""
+        self.shoot(name)
+        x, y = self.pointer_xy()
+        return self.pointer_region(self.shot, x, y) == self.lifted_over(self.pointer_region(reference, x, y))
+
+    def expect_pointer_carries_peg(self, where, reference):
+        if not poll(3, self.pointer_carries_peg, "carrying", reference):
+            raise Failure(f"{where} the pointer is not the lifted peg (see {self.shot_path})")
+
+    def expect_pointer_not_peg(self, when, reference):
+        if not poll(3, lambda: not self.pointer_carries_peg("not-carrying", reference)):
+            raise Failure(f"{when} the pointer still carries the lifted peg (see {self.shot_path})")
+
+    def pointer_over_peg(self, name):
+        """The pointer's picture over a peg, the pointer at the cell's centre."""
+        self.shoot(name)
+        return self.pointer_region(self.shot, *self.pointer_xy())
+
+    def expect_pointer_back(self, normal, when):
+        """normal: pointer_over_peg before the drag, over another peg."""
+        if not poll(3, lambda: self.pointer_over_peg("pointer") == normal):
+            raise Failure(f"{when} the pointer over a peg is not the normal one it was before"
+                          f" (see {self.shot_path})")
+
+    # -- the hands -------------------------------------------------------------
+
+    def pointer_to_cell(self, cell):
+        self.s.pointer_to(*self.cell_centre(cell))
+
+    def hold_cell_over(self, source, target):
+        x0, y0 = self.cell_centre(source)
+        self.s.pointer_to(x0, y0)
+        self.s.press()
+        if target is not None:
+            self.s.glide(x0, y0, *self.cell_centre(target))
+
+    def drag_cell(self, source, target):
+        self.hold_cell_over(source, target)
+        self.s.release()
+
+    def outside_window(self):
+        self.read_main()
+        return self.main_x + self.win_w + 80, self.main_y + self.win_h // 2
+
+    # -- menus and windows -----------------------------------------------------
+
+    def focus_main_window(self):
+        if not poll(5, self.s.focused_window_titled, "Kobant"):
+            raise Failure("the compositor left the keyboard away from the main window")
+
+    def menu_region(self, shot):
+        """Below the menu's title, where its popup opens."""
+        return shot.crop(self.px(self.main_x), self.px(self.main_y + self.menu_h),
+                         self.px(min(60, self.win_w)), self.px(STRIP))
+
+    def open_game_menu(self):
+        self.focus_main_window()
+        self.read_main()
+        before = self.menu_region(self.shoot("menu-closed"))
+        self.s.key("alt+g")
+        if not poll(5, lambda: self.menu_region(self.shoot("menu")) != before):
+            raise Failure(f"alt+g opened no menu (see {self.shot_path})")
+
+    def menu_command(self, key):
+        self.open_game_menu()
+        self.s.key(key)
+
+    def open_settings(self):
+        self.menu_command("o")
+        self.dialog = poll(5, self.s.focused_window_titled, "設定")
+        if not self.dialog:
+            raise Failure("alt+g, o opened no window titled 設定 with the keyboard")
+        return self.dialog
+
+    def enter_board_size(self, w, h):
+        self.s.type(str(w))
+        self.s.key("Tab")
+        self.s.type(str(h))
+        self.s.key("Return")
+        if not poll(5, lambda: not self.s.window_titled("設定")):
+            raise Failure("Enter left the settings dialog open")
+
+    def new_board(self, w, h, board_w, board_h):
+        self.open_settings()
+        self.enter_board_size(w, h)
+        self.cols = w
+        self.expect_client_size(board_w, board_h)
+
+    def message_box(self):
+        node = self.s.focused_window_titled("KOBANT")
+        if node:
+            _, _, w, h = self.s.client_rect(node)
+            return node if w >= 100 and h >= 50 else None
+        return None
+
+    def expect_message_box(self, what):
+        node = poll(5, self.message_box)
+        if not node:
+            raise Failure(f"no message box titled KOBANT with the keyboard {what}")
+        return node
+
+    def close_message_box(self):
+        self.s.key("Return")
+        if not poll(5, lambda: not self.s.window_titled("KOBANT")):
+            raise Failure("Enter did not close the message box")
+
+    # -- the program's work ------------------------------------------------------
+
+    def program_cpu(self):
+        """The program's CPU time in ms and its threads' voluntary wake-ups."""
+        pid = self.s.program_pid
+        with open(f"/proc/{pid}/schedstat") as f:
+            cpu = int(f.read().split()[0]) // 1000000
+        wakeups = 0
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                wakeups += sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches"))
+        return cpu, wakeups
+
+    def expect_idle(self, when):
+        """The clock ticks once a second; a drag watch left running wakes the
+        program a thousand times."""
+        cpu0, wake0 = self.program_cpu()
+        time.sleep(2)
+        cpu1, wake1 = self.program_cpu()
+        busy_ms, wakeups = cpu1 - cpu0, wake1 - wake0
+        if wakeups > 40 or busy_ms > 20:
+            raise Failure(f"{when}: the program woke {wakeups} times and used {busy_ms} ms of CPU in 2 s,"
+                          " still watching a drag")
+        print(f"   idle after: {wakeups} wake-ups, {busy_ms} ms of CPU in 2 s")
+
+
+def run(test, scale=1):
+    """Runs test(player, args) on a session of its own: PROGRAM RESOURCES
+    [ARGS...] from the command line; keeps the shots and logs of a failure."""
+    if len(sys.argv) < 3:
+        print(f"usage: {sys.argv[0]} PROGRAM RESOURCES [ARGS...]", file=sys.stderr)
+        sys.exit(2)
+    skip_unless_ready()
+    session = WaylandSession(sys.argv[1], scale)
+    player = Player(session, sys.argv[2])
+    ok = False
+    try:
+        test(player, sys.argv[3:])
+        ok = True
+        print("PASS")
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        try:
+            session.shoot("at-failure")
+        except Exception:
+            pass
+    except Exception:
+        traceback.print_exc()
+    finally:
+        session.stop()
+        if ok and not os.environ.get("KOBANT_E2E_KEEP"):
+            shutil.rmtree(session.work, ignore_errors=True)
+        elif ok:
+            print(f"Screenshots and logs kept in {session.work}")
+        else:
+            for name in ("program", "sway", "wayvnc"):
+                log = session.log(name)
+                if log:
+                    print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)
+            print(f"Screenshots and logs kept in {session.work}", file=sys.stderr)
+    sys.exit(0 if ok else 1)
