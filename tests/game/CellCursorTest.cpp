@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "toolkit/CellCursor.h"
 
+#include <ostream>
 #include <vector>
 
 namespace kobant::testing {
@@ -57,6 +58,7 @@ struct Rebuild {
     std::vector<Step> steps;      // from cell 1
     int newWidth, newHeight;      // the next
     int cell;                     // the cursor's cell on it
+    friend void PrintTo(const Rebuild& r, std::ostream* out) { *out << r.name; }
 };
 
 class CursorOnANewBoardTest : public GameTest, public ::testing::WithParamInterface<Rebuild> {};
