@@ -3,8 +3,10 @@
 # The release's source tarball, OUT_DIR/kobant-VERSION.tar.xz (default
 # build-release/), from the committed tree: git archive of HEAD, every file
 # dated at the commit's time, xz on one thread, so one commit always gives
-# the same bytes. Refuses a release that NEWS does not announce first, or
-# whose Debian version is of another upstream version.
+# the same bytes. debian/ is left out: a distribution brings its own
+# packaging, and Debian's source package adds ours beside the tarball.
+# Refuses a release that NEWS does not announce first, or whose Debian
+# version is of another upstream version.
 # Usage: release.sh [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +21,6 @@ git diff --quiet HEAD -- || echo "release: uncommitted changes are not in the ta
 mkdir -p "$out"
 tarball=$out/kobant-$version.tar.xz
 # tar.umask fixed too, so no one's git configuration changes the modes.
-git -c tar.umask=0022 archive --format=tar --prefix="kobant-$version/" HEAD | xz -6 --threads=1 -c >"$tarball.new"
+git -c tar.umask=0022 archive --format=tar --prefix="kobant-$version/" HEAD -- . ':(exclude)debian' | xz -6 --threads=1 -c >"$tarball.new"
 mv "$tarball.new" "$tarball"
 echo "$tarball"
