@@ -63,7 +63,10 @@ EOF
 }
 
 # Lintian of SUITE on the source package and the build's packages, in a
-# throwaway session of its chroot; the files go in through a pipe.
+# throwaway session of its chroot; the files go in through a pipe. Two tags
+# are left out, each of one suite's lintian only: bookworm's knows policy up
+# to 4.6.2, not the package's 4.7.4 (newer-standards-version), and wants the
+# Priority that unstable's finds redundant (redundant-priority-optional-field).
 lint() { # SUITE
     local suite=$1
     tar -cf - -C "$top/$suite" source out |
@@ -72,7 +75,7 @@ lint() { # SUITE
             apt-get -o "$0" update -qq && apt-get install -y -qq --no-install-recommends lintian >/dev/null &&
             echo "lintian $(dpkg-query -W -f="\${Version}" lintian)" &&
             lintian -I --pedantic --fail-on error,warning,info,pedantic --suppress-tags "$1" source/*.dsc out/*.changes &&
-            echo "lintian: nothing to report"' "$aptopt" newer-standards-version
+            echo "lintian: nothing to report"' "$aptopt" newer-standards-version,redundant-priority-optional-field
 }
 
 check_suite() { # SUITE

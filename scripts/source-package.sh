@@ -3,7 +3,7 @@
 # The Debian source package of the committed tree, as an upload carries it,
 # in OUT_DIR (default build-source/): the release tarball of scripts/release.sh
 # as kobant_UPSTREAM.orig.tar.xz, and kobant_VERSION.debian.tar.xz and .dsc
-# from its debian/.
+# from the committed debian/.
 # Usage: source-package.sh [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +17,7 @@ mkdir -p "$out"
 scripts/release.sh "$out" >/dev/null
 ln "$out/kobant-$upstream.tar.xz" "$out/kobant_$upstream.orig.tar.xz"
 tar -xJf "$out/kobant-$upstream.tar.xz" -C "$out"
+git archive HEAD debian | tar -x -C "$out/kobant-$upstream"
 (cd "$out" && dpkg-source -b "kobant-$upstream" >/dev/null)
 rm -rf "${out:?}/kobant-$upstream"
 ls "$out/kobant_${version#*:}.dsc"
