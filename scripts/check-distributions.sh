@@ -29,8 +29,11 @@ top=$PWD/build-distributions
 jobs=${KOBANT_JOBS:-$(nproc)}
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 # The first Debian mirror apt is configured with here.
-mirror=${KOBANT_MIRROR:-$(grep -hE '^(URIs:|deb) ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -oE 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ')}
+apt_mirror() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        grep -E '^(URIs:|deb) ' | grep -oE 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ' || true
+}
+mirror=${KOBANT_MIRROR:-$(apt_mirror)}
 mirror=${mirror:-http://deb.debian.org/debian}
 scripts/setup-debian.sh
 step() { printf '== %s\n' "$*"; }
