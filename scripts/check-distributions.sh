@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the source package of the committed tree (scripts/source-package.sh)
-# as Debian's build daemons would, in a clean chroot of each suite named
+# as Debian's build daemons would, for the changelog's distribution, in a
+# clean chroot of each suite named
 # (default: bookworm trixie unstable), and holds it to that suite:
 #   - sbuild builds it there, with every test and warnings as errors;
 #   - autopkgtest runs debian/tests against the built package, in the same
 #     chroot (-- schroot);
 #   - that suite's lintian, -I --pedantic, finds nothing on the source or
-#     the binary packages.
+#     the binary packages (scripts/lint-packages.sh).
 # --binnmu builds each as a binNMU (+b1) instead. Each chroot is made once by
 # mmdebstrap from the mirror that apt uses here, kept in
 # build-distributions/SUITE/chroot and upgraded at every build; schroot
@@ -66,19 +67,15 @@ EOF
 }
 
 # Lintian of SUITE on the source package and the build's packages, in a
-# throwaway session of its chroot; the files go in through a pipe. Two tags
-# are left out, each of one suite's lintian only: bookworm's knows policy up
-# to 4.6.2, not the package's 4.7.4 (newer-standards-version), and wants the
-# Priority that unstable's finds redundant (redundant-priority-optional-field).
+# throwaway session of its chroot; the files go in through a pipe.
 lint() { # SUITE
     local suite=$1
-    tar -cf - -C "$top/$suite" source out |
+    tar -cf - -C "$top/$suite" source out -C "$PWD" scripts/lint-packages.sh scripts/lintian-kept-tags |
         schroot -c "kobant-$suite-$arch-sbuild" -u root --directory / -- env DEBIAN_FRONTEND=noninteractive sh -c '
             mkdir /tmp/lint && tar -xf - -C /tmp/lint && cd /tmp/lint &&
-            apt-get -o "$0" update -qq && apt-get install -y -qq --no-install-recommends lintian >/dev/null &&
-            echo "lintian $(dpkg-query -W -f="\${Version}" lintian)" &&
-            lintian -I --pedantic --fail-on error,warning,info,pedantic --suppress-tags "$1" source/*.dsc out/*.changes &&
-            echo "lintian: nothing to report"' "$aptopt" newer-standards-version,redundant-priority-optional-field
+            apt-get -o Acquire::Check-Valid-Until=false update -qq &&
+            apt-get install -y -qq --no-install-recommends lintian >/dev/null 2>&1 &&
+            bash scripts/lint-packages.sh source/*.dsc out/*.changes'
 }
 
 check_suite() { # SUITE
@@ -93,7 +90,7 @@ check_suite() { # SUITE
     rm -rf "$dir/out"
     mkdir -p "$dir/out"
     step "$suite: sbuild${binnmu:+ as a binNMU} (log: $dir/sbuild.log)"
-    sbuild --chroot="kobant-$suite-$arch-sbuild" --dist="$suite" --arch-any --no-arch-all --no-source \
+    sbuild --chroot="kobant-$suite-$arch-sbuild" --dist="$(dpkg-parsechangelog -S Distribution)" --arch-any --no-arch-all --no-source \
         --build-dir="$dir/out" --jobs="$jobs" --profiles=pkg.kobant.werror "${binnmu[@]}" \
         --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog \
         "$dsc" >"$dir/sbuild.log" 2>&1 || { tail -n 60 "$dir/sbuild.log"; return 1; }
@@ -103,7 +100,7 @@ check_suite() { # SUITE
     step "$suite: autopkgtest (log: $dir/autopkgtest.log)"
     autopkgtest --apt-upgrade "$changes" "$dsc" -- schroot "kobant-$suite-$arch-sbuild" \
         >"$dir/autopkgtest.log" 2>&1 || { tail -n 60 "$dir/autopkgtest.log"; return 1; }
-    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$dir/autopkgtest.log" | sed 's/^/   /'
+    sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$dir/autopkgtest.log" | sed 's/^/   /'
     step "$suite: lintian -I --pedantic"
     local linted=0
     lint "$suite" >"$dir/lintian.log" 2>&1 || linted=$?

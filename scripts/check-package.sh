@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (scripts/package.sh) and the source package
 # (scripts/source-package.sh) and holds them to what a distribution asks:
-# lintian, pedantic, says nothing that debian/ does not
-# override with its reason, and hardening-check finds every protection in
+# lintian, pedantic, says nothing that debian/ does not override and
+# scripts/lintian-kept-tags does not keep, each with its reason, and hardening-check finds every protection in
 # the program that Debian 12's build flags give: PIE, stack protector,
 # FORTIFY, RELRO and BIND_NOW (control-flow protection is not among them).
 set -euo pipefail
@@ -16,10 +16,7 @@ changes=$out/kobant_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
 scripts/source-package.sh "$out/source" >/dev/null
 dsc=$out/source/kobant_${version#*:}.dsc
 echo "== lintian -I --pedantic $dsc $changes"
-# Debian 12's lintian knows policy only up to 4.6.2; the package follows
-# unstable's.
-lintian -I --pedantic --fail-on error,warning,info,pedantic --suppress-tags newer-standards-version "$dsc" "$changes"
-echo "lintian: nothing to report"
+scripts/lint-packages.sh "$dsc" "$changes"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$out/kobant_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb" "$unpacked"
