@@ -3,9 +3,10 @@
 # Builds the Debian package (scripts/package.sh) and the source package
 # (scripts/source-package.sh) and holds them to what a distribution asks:
 # lintian, pedantic, says nothing that debian/ does not override and
-# scripts/lintian-kept-tags does not keep, each with its reason, and hardening-check finds every protection in
-# the program that Debian 12's build flags give: PIE, stack protector,
-# FORTIFY, RELRO and BIND_NOW (control-flow protection is not among them).
+# scripts/lintian-kept-tags does not keep, each with its reason, and
+# hardening-check finds every protection in the program that Debian 12's
+# build flags give: PIE, stack protector, FORTIFY, RELRO and BIND_NOW
+# (control-flow protection is not among them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${KOBANT_PACKAGE_DIR:-build-package}
