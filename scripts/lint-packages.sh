@@ -8,6 +8,7 @@ set -euo pipefail
 kept=$(dirname "$0")/lintian-kept-tags
 known=$(lintian-explain-tags --list-tags)
 suppress=$(grep -v -e '^#' -e '^$' "$kept" | grep -Fx -f <(printf '%s\n' "$known") | paste -sd, || true)
-echo "lintian $(dpkg-query -W -f='${Version}' lintian)${suppress:+, keeping $suppress}"
+echo "lintian $(dpkg-query -W -f='${Version}' lintian)"
+[ -z "$suppress" ] || echo "  not reported, as scripts/lintian-kept-tags keeps them: $suppress"
 lintian -I --pedantic --fail-on error,warning,info,pedantic ${suppress:+--suppress-tags "$suppress"} "$@"
 echo "lintian: nothing to report"
