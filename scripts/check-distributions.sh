@@ -21,7 +21,9 @@ cd "$(dirname "$0")/.."
 [ "$(id -u)" = 0 ] || { echo "check-distributions: run as root: mmdebstrap and schroot need it" >&2; exit 1; }
 binnmu=()
 if [ "${1-}" = --binnmu ]; then
-    binnmu=(--make-binNMU="Rebuild to check a binNMU builds." --binNMU=1)
+    # A binNMU's changelog entry is signed by whoever schedules it.
+    binnmu=(--make-binNMU="Rebuild to check a binNMU builds." --binNMU=1
+        --maintainer="$(dpkg-parsechangelog -l debian/changelog -S Maintainer)")
     shift
 fi
 suites=("$@")
