@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 out=${KOBANT_PACKAGE_DIR:-build-package}
 jobs=${KOBANT_JOBS:-$(nproc)}
 scripts/setup-debian.sh
+scripts/check-version.sh
 version=$(dpkg-parsechangelog -S Version)
 tree=$out/kobant-$version
 rm -rf "$out"

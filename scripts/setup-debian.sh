@@ -7,6 +7,8 @@
 # when not root.
 set -euo pipefail
 control=$(dirname "$0")/../debian/control
+# A release tarball has no debian/: its builder installs what CMake asks for.
+[ -f "$control" ] || { echo "setup: no debian/control: the build-dependencies are not installed" >&2; exit 0; }
 
 # One package name per line, the first of each set of alternatives: the
 # Build-Depends field with its continuation lines, without versions,

@@ -33,7 +33,9 @@ within_10s() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: when the last client goes, a server that resets refuses the
+# next one for a while, and the program starts again right after a stop.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 within_10s grep -q '^[0-9]' "$work/display" || fail "Xvfb named no display"
 export DISPLAY=":$(head -n 1 "$work/display")"

@@ -26,37 +26,51 @@ cell_centre() {
         $((menu_h + strip_px + margin + pitch * (($1 - 1) / cols) + cell_px / 2))
 }
 
-# The digest of every pixel of an image, alpha left out: equal digests are
-# equal pictures.
-pixel_digests() { convert "$@" -alpha off -depth 8 -format '%#\n' info:; }
+# The decoded pixels of an image ("file.png", or "file.png[WxH+X+Y]" for a
+# region of it), as 8-bit RGB bytes. The tests compare these, never an
+# image tool's digests or printed values, whose forms differ between its
+# versions (one reads a grey PNG back as Gray and digests it otherwise).
+rgb_pixels() { convert "$@" -alpha off -colorspace sRGB -depth 8 rgb:-; }
 
-# The cell pictures on the colour of a gap between cells 1 and 2, and their
-# digests in ref_digest.
+# Pixel $2,$3 of image $1 as a colour ImageMagick reads: "rgb(R,G,B)".
+pixel_colour() {
+    rgb_pixels "$1[1x1+$2+$3]" | od -An -v -tu1 | awk '{ printf "rgb(%d,%d,%d)", $1, $2, $3 }'
+}
+
+# Each picture as the board shows it: on the colour of a gap between cells 1
+# and 2. ref_digest holds the digest of its pixels; ref_NAME.png is for people.
 declare -A ref_digest=()
 make_references() {
     local background name
-    background=$(convert "$shot" -format "%[pixel:p{$(($(cell_x 1) + cell_px + 2)),$(($(cell_y 1) + 10))}]" info:)
+    background=$(pixel_colour "$shot" $(($(cell_x 1) + cell_px + 2)) $(($(cell_y 1) + 10)))
     for name in pin32 non curpin ok; do
         convert -size ${cell_px}x${cell_px} "xc:$background" "$resources/$name.xpm" -composite \
-            -alpha off -depth 8 "$work/ref_$name.png"
-        ref_digest[$name]=$(pixel_digests "$work/ref_$name.png")
+            -alpha off -depth 8 "PNG24:$work/ref_$name.png"
+        ref_digest[$name]=$(rgb_pixels -size ${cell_px}x${cell_px} "xc:$background" "$resources/$name.xpm" -composite |
+            sha256sum | cut -d' ' -f1)
     done
 }
 
 # The letter for each of cells $1 ... $2 of the current shot, one line each.
 cell_letters() {
-    local cell crops=()
+    local cell crops=() count=$(($2 - $1 + 1)) cell_bytes=$((cell_px * cell_px * 3))
     for ((cell = $1; cell <= $2; cell++)); do
         crops+=('(' mpr:shot -crop "${cell_px}x${cell_px}+$(cell_x "$cell")+$(cell_y "$cell")" +repage ')')
     done
     local -A letter=()
-    local digest
     letter[${ref_digest[pin32]}]=P letter[${ref_digest[non]}]=o
     letter[${ref_digest[curpin]}]=s letter[${ref_digest[ok]}]=r
-    convert "$shot" -write mpr:shot +delete "${crops[@]}" -alpha off -depth 8 -format '%#\n' info: |
-        while read -r digest; do
-            printf '%s\n' "${letter[$digest]-?}"
-        done
+    # Every crop's pixels, one after the other.
+    convert "$shot" -write mpr:shot +delete "${crops[@]}" -alpha off -colorspace sRGB -depth 8 rgb:- >"$work/cells.rgb"
+    if (($(stat -c %s "$work/cells.rgb") != count * cell_bytes)); then
+        # A crop off the screen is smaller: no cell can be told.
+        for ((cell = 0; cell < count; cell++)); do echo '?'; done
+        return
+    fi
+    local digest
+    split -b "$cell_bytes" --filter=sha256sum "$work/cells.rgb" | while read -r digest _; do
+        printf '%s\n' "${letter[$digest]-?}"
+    done
 }
 
 cell_state() { cell_letters "$1" "$1"; }
@@ -88,8 +102,20 @@ expect_board() {
         fail "$3: board reads '$(cat "$work/last_poll")', expected '$2' (see $shot)"
 }
 
+# The width and height of image or region $1, as "W H".
+image_size() { convert "$1" -format '%w %h' info:; }
+
 # True when two regions ("file.png[WxH+X+Y]") are the same pixels.
-regions_equal() { [[ $(pixel_digests "$1") == "$(pixel_digests "$2")" ]]; }
+regions_equal() {
+    [[ $(image_size "$1") == "$(image_size "$2")" ]] && cmp -s <(rgb_pixels "$1") <(rgb_pixels "$2")
+}
+
+# Every pixel of image or region $1, one line each: "X Y R G B".
+pixel_table() {
+    local width
+    read -r width _ <<<"$(image_size "$1")"
+    rgb_pixels "$1" | od -An -v -tu1 -w3 | awk -v w="$width" '{ print (NR - 1) % w, int((NR - 1) / w), $1, $2, $3 }'
+}
 
 # The bordered seconds display in the strip, as a region of shot $1.
 seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + menu_h + 5)); }
@@ -101,10 +127,12 @@ seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + me
 # "- 0" for an empty box. Any ink is anything darker than light grey, so the
 # faint edge of a digit cut by the border counts.
 seconds_ink() {
-    convert "$1" -colorspace Gray -depth 8 txt:- | awk -F'[,:()]+' '
-        NR == 1 || $1 < 1 || $1 > 34 || $2 < 1 || $2 > 19 { next }
-        $4 < 200 { inked[$1 + 0] = 1 }
-        $4 < 140 { stroke[$1 + 0] = 1 }
+    # Grey as Rec. 709 luma of the stored values.
+    pixel_table "$1" | awk '
+        $1 < 1 || $1 > 34 || $2 < 1 || $2 > 19 { next }
+        { grey = 0.2126 * $3 + 0.7152 * $4 + 0.0722 * $5 }
+        grey < 200 { inked[$1 + 0] = 1 }
+        grey < 140 { stroke[$1 + 0] = 1 }
         END {
             first = "-"; glyphs = 0
             for (x = 1; x <= 34; x++) {

@@ -11,9 +11,8 @@ source "$(dirname "$0")/test_harness.sh"
 # The columns of region $1 (a file) with a pixel unlike the region's top
 # right one, the background: prints the rightmost, -1 for none.
 last_ink_column() {
-    convert "$1" -depth 8 txt:- | awk -F'[,: ]+' '
-        NR == 1 { next }
-        { colour[$1, $2] = $0; sub(/^[^ ]* /, "", colour[$1, $2]); if ($1 > w) w = $1 }
+    pixel_table "$1" | awk '
+        { colour[$1, $2] = $3 " " $4 " " $5; if ($1 > w) w = $1 }
         END {
             last = -1
             for (key in colour) {
@@ -51,8 +50,8 @@ expect_narrow_board() {
     local name=$1 rows=$2 board=$3
     expect_board "$name" "$board" "new $cols x $rows board"
     local board_right=$((margin + pitch * cols - margin)) colours
-    colours=$(convert "$shot" -crop "$((win_w - board_right))x$((pitch * rows))+$((main_x + board_right))+$((main_y + menu_h + strip_px))" \
-        +repage -format '%k' info:)
+    colours=$(pixel_table "$shot[$((win_w - board_right))x$((pitch * rows))+$((main_x + board_right))+$((main_y + menu_h + strip_px))]" |
+        cut -d' ' -f3- | sort -u | wc -l)
     ((colours == 1)) || fail "right of the $cols-column board, the window holds $colours colours, not the background alone (see $shot)"
 }
 

@@ -17,7 +17,7 @@ resources=$3
 pointer_picture=$4
 test_args=("${@:5}")
 # A machine without the tools skips the test; CI has them all and fails on a skip.
-needed=(Xvfb xdotool xprop xwininfo import convert compare dbus-daemon /usr/bin/python3)
+needed=(Xvfb xdotool xprop xwininfo import convert dbus-daemon /usr/bin/python3)
 [[ $window_manager == none ]] || needed+=("$window_manager")
 for tool in "${needed[@]}"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }

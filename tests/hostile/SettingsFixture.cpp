@@ -35,7 +35,8 @@ void SettingsFixture::InDialog(const std::function<void(frmOption&)>& work)
             opened = true;
             // The offscreen platform activates the first window late; focus
             // (and so the boxes' select-on-focus) follows activation.
-            QApplication::setActiveWindow(dialog);
+            dialog->activateWindow();
+            QCoreApplication::processEvents();  // the platform reports the activation in an event
             EXPECT_TRUE(dialog->isActiveWindow()) << "the dialog never became active";
             work(*dialog);
             if (dialog->isVisible())

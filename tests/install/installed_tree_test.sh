@@ -8,7 +8,7 @@
 # (the directories absolute, as CMake's CMAKE_INSTALL_FULL_* give them)
 set -euo pipefail
 build=$1 resources=$2 bindir=$3 datadir=$4 mandir=$5 app_id=$6
-for tool in desktop-file-validate appstreamcli identify convert compare man; do
+for tool in desktop-file-validate appstreamcli identify convert man; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 root=$(mktemp -d)
@@ -42,7 +42,14 @@ exec_name=$(entry_value Exec)
 # Each size is a picture with its pixels repeated (ImageMagick's point
 # filter), so nothing was smoothed: 16, 32 and 48 as drawn, the larger ones
 # the 32 doubled.
-same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# Pictures are compared by their decoded pixels, never by an image tool's
+# digests or printed metrics, which differ between its versions. Fully
+# transparent pixels count as one colour, whatever colour they store.
+rgba_pixels() { convert "$1" -background black -alpha background -colorspace sRGB -depth 8 rgba:-; }
+same_pixels() {
+    [ "$(identify -format '%wx%h' "$1")" = "$(identify -format '%wx%h' "$2")" ] &&
+        cmp -s <(rgba_pixels "$1") <(rgba_pixels "$2")
+}
 scratch=$root/scratch
 mkdir -p "$scratch"
 for size in 16 32 48 64 128 256; do
