@@ -67,11 +67,12 @@ desktop)
     check "the window manager's key for the next desktop pressed while a peg is held"
     hold_cell_over 13 1
     expect_peg_lifted held
+    # A loaded machine has kept openbox from switching for over 5 s.
     xdotool key ctrl+alt+Right
-    poll 5 eval '! window_viewable "$main_id"' || fail "ctrl+alt+Right left the window on the screen"
+    poll 15 eval '! window_viewable "$main_id"' || fail "ctrl+alt+Right left the window on the screen"
     release
     xdotool key ctrl+alt+Left
-    poll 5 window_viewable "$main_id" || fail "ctrl+alt+Left did not bring the window back"
+    poll 15 window_viewable "$main_id" || fail "ctrl+alt+Left did not bring the window back"
     ;;
 menu)
     check "the menu opened by alt+g while a peg is held, the button let go over it, Escape"
