@@ -11,7 +11,12 @@ echo_keys=${test_args[0]:-key-echo}
 /usr/bin/python3 -c 'import orca.debug' 2>/dev/null || { echo "SKIP: Orca is not installed"; exit 77; }
 # orca_speech.py starts Orca through the modules of Debian 12's Orca 43;
 # later Orcas moved them.
-/usr/bin/python3 -c 'from orca import debug, settings' 2>/dev/null || {
+/usr/bin/python3 -c '
+import importlib.util, sys
+from orca import debug, settings
+main = importlib.util.find_spec("orca.orca")
+sys.exit(0 if main and "def getSettingsManager(" in open(main.origin, encoding="utf-8").read() else 1)
+' 2>/dev/null || {
     echo "SKIP: Orca $(dpkg-query -W -f='${Version}' orca 2>/dev/null) lacks the modules orca_speech.py starts it by"
     exit 77
 }

@@ -77,6 +77,13 @@ def test(p, args):
         time.sleep(0.2)
         locker.terminate()
         locker.wait(5)
+        version = p.s.msg("-t", "get_version")
+        if (version["major"], version["minor"]) >= (1, 8):
+            # From sway 1.8 on, a locker that ends without unlocking leaves
+            # the session locked, and only a password unlocks it: the board
+            # is out of reach, the watch's stop already checked.
+            print(f"   sway {version['major']}.{version['minor']} keeps the session locked: nothing more to see")
+            return
     elif way == "other-client":
         check("a peg let go over another client's window")
         other = p.s.spawn("other", [p.s.program], {"QT_QPA_PLATFORM": "wayland"})
