@@ -20,10 +20,8 @@ import time
 from rfb_input import RfbInput
 
 NEEDED = ["sway", "swaymsg", "wayvnc", "grim", "setpriv"]
-# Qt 6.4 has libqwayland-generic.so; from 6.10 on it is libqwayland.so.
 QT_WAYLAND_PLUGIN_GLOBS = [
     "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so",
-    "/usr/lib/*/qt6/plugins/platforms/libqwayland.so",
     "/usr/lib/qt6/plugins/platforms/libqwayland-generic.so",
 ]
 SESSION_UID = 65534
