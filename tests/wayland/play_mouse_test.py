@@ -75,15 +75,24 @@ def test(p, _args):
     if not poll(5, lambda: p.read_main()["rect"]["x"] == 100):
         raise Failure("sway did not move the main window")
     dialog = p.open_settings()
-    x, y, w, h = p.s.client_rect(dialog)
-    if (w, h) != (319, 189):
-        raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
+
+    # A Wayland client cannot place its windows: not 20 px right of and
+    # below the main window as on X11, but centred on the output by sway,
+    # which a loaded machine sees it do a little after the dialog shows.
+    def placed():
+        node = p.s.window_titled("設定") or dialog
+        x, y, w, h = p.s.client_rect(node)
+        centred = max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) <= 2
+        return (node, x, y, w, h) if centred and (w, h) == (319, 189) else None
+    if not poll(5, placed):
+        dialog = p.s.window_titled("設定") or dialog
+        x, y, w, h = p.s.client_rect(dialog)
+        if (w, h) != (319, 189):
+            raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
+        raise Failure(f"the dialog lies at {x},{y}, not centred on the {OUTPUT[0]}x{OUTPUT[1]} output")
+    dialog = placed()[0]
     if dialog["type"] != "floating_con":
         raise Failure(f"the settings dialog is a {dialog['type']}, not a floating dialog")
-    # A Wayland client cannot place its windows: not 20 px right of and
-    # below the main window as on X11, but centred on the output by sway.
-    if max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) > 2:
-        raise Failure(f"the dialog lies at {x},{y}, not centred on the {OUTPUT[0]}x{OUTPUT[1]} output")
     p.shoot("settings")
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")

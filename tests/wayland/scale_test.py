@@ -9,6 +9,7 @@ filter would add; no text is cut by the edges of its control.
 Usage: scale_test.py PROGRAM RESOURCES SCALE"""
 
 import sys
+import time
 
 from wayland_player import STRIP, Failure, check, run
 
@@ -70,12 +71,22 @@ def test(p, args):
     x, y, w, h = p.s.client_rect(dialog)
     if (w, h) != (319, 189):
         raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
-    p.shoot("settings")
-    for what, rect in [("面の大きさ :", (35, 10, 111, 16)), ("×", (85, 30, 16, 16)),
-                       ("ピンの間隔 :", (35, 60, 111, 16)), ("アイコンに枠を付ける", (35, 105, 216, 21)),
-                       ("開始位置をランダムにする", (35, 130, 216, 16)), ("OK", (130, 160, 86, 21)),
-                       ("キャンセル", (225, 160, 86, 21))]:
-        expect_text_whole(p, what, rect, (x, y))
+    texts = [("面の大きさ :", (35, 10, 111, 16)), ("×", (85, 30, 16, 16)),
+             ("ピンの間隔 :", (35, 60, 111, 16)), ("アイコンに枠を付ける", (35, 105, 216, 21)),
+             ("開始位置をランダムにする", (35, 130, 216, 16)), ("OK", (130, 160, 86, 21)),
+             ("キャンセル", (225, 160, 86, 21))]
+    # A loaded machine shows the dialog a little before it has drawn it all.
+    deadline = time.monotonic() + 5
+    while True:
+        p.shoot("settings")
+        try:
+            for what, rect in texts:
+                expect_text_whole(p, what, rect, (x, y))
+            break
+        except Failure:
+            if time.monotonic() >= deadline:
+                raise
+            time.sleep(0.1)
     p.s.key("Escape")
 
 

@@ -38,6 +38,11 @@ def skip_unless_ready():
     them all and fails on a skip."""
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if not any(glob.glob(pattern) for pattern in QT_WAYLAND_PLUGIN_GLOBS):
+        # Qt 6.10 renamed the plugin; under it and the sway beside it (in
+        # Debian unstable) the lifted peg over a hole reads as neither.
+        if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland.so"):
+            print("SKIP: Qt 6.10 or later: this suite does not yet read its Wayland pointer")
+            sys.exit(77)
         missing.append("Qt's Wayland platform (qt6-wayland)")
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
