@@ -31,25 +31,28 @@ def test(p, args):
         p.hold_cell_over(13, 1)
         p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP", "the peg of 13 held over 1", 3, carried_at=1)
 
+    # The window goes away while the peg is held, the button is let go
+    # there, and the window comes back.
+    def away_while_held(leave, still_shown, let_go_where, come_back):
+        hold_13_over_1()
+        leave()
+        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+            raise Failure(still_shown)
+        p.s.release()
+        p.expect_idle(let_go_where)
+        come_back()
+
     if way == "workspace":
         check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
-        hold_13_over_1()
-        p.s.command(f"{criteria} move container to workspace number 2")
-        if not poll(5, lambda: not p.s.window_titled("Kobant")):
-            raise Failure("the window is still shown after its move to workspace 2")
-        p.s.release()
-        p.expect_idle("the button let go while the window is away")
-        p.s.command(f"{criteria} move container to workspace number 1")
-        p.s.command(f"{criteria} focus")
+        away_while_held(lambda: p.s.command(f"{criteria} move container to workspace number 2"),
+                        "the window is still shown after its move to workspace 2",
+                        "the button let go while the window is away",
+                        lambda: (p.s.command(f"{criteria} move container to workspace number 1"),
+                                 p.s.command(f"{criteria} focus")))
     elif way == "workspace-key":
         check("the compositor's key for workspace 2 pressed while a peg is held, the button let go, back by its key")
-        hold_13_over_1()
-        p.s.key("super+2")
-        if not poll(5, lambda: not p.s.window_titled("Kobant")):
-            raise Failure("super+2 left the window on the screen")
-        p.s.release()
-        p.expect_idle("the button let go on workspace 2")
-        p.s.key("super+1")
+        away_while_held(lambda: p.s.key("super+2"), "super+2 left the window on the screen",
+                        "the button let go on workspace 2", lambda: p.s.key("super+1"))
     elif way == "menu":
         check("the menu opened by alt+g while a peg is held, the button let go over it, Escape")
         hold_13_over_1()
@@ -58,13 +61,10 @@ def test(p, args):
         p.s.key("Escape")
     elif way == "scratchpad":
         check("the window hidden by the compositor while a peg is held, the button let go, the window shown again")
-        hold_13_over_1()
-        p.s.command(f"{criteria} move scratchpad")
-        if not poll(5, lambda: not p.s.window_titled("Kobant")):
-            raise Failure("the window is still shown after its move to the scratchpad")
-        p.s.release()
-        p.expect_idle("the button let go while the window is away")
-        p.s.command(f"{criteria} scratchpad show")
+        away_while_held(lambda: p.s.command(f"{criteria} move scratchpad"),
+                        "the window is still shown after its move to the scratchpad",
+                        "the button let go while the window is away",
+                        lambda: p.s.command(f"{criteria} scratchpad show"))
     elif way == "lock":
         check("a screen locker takes the pointer while a peg is held; the button let go, the screen unlocked")
         hold_13_over_1()
