@@ -78,8 +78,8 @@ def read_xpm(path):
     width, height, count, per_pixel = (int(n) for n in strings[0].split()[:4])
     palette = {}
     for line in strings[1:1 + count]:
-        key, spec = line[:per_pixel], line[per_pixel:].split()
-        value = spec[spec.index("c") + 1]
+        key, colour_words = line[:per_pixel], line[per_pixel:].split()
+        value = colour_words[colour_words.index("c") + 1]
         if value.lower() == "none":
             palette[key] = None
         elif re.fullmatch(r"#[0-9A-Fa-f]{6}", value):
