@@ -151,7 +151,7 @@ void frmMain::BuildMenu()
     barStyle->setParent(this);
     bar->setStyle(barStyle);
     menuKeys_ = new MenuBarKeys(*bar, *board_);
-    menuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    menuGame_ = bar->addMenu(QStringLiteral("ゲーム(&G)"));
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
     connect(menuStart_, &QAction::triggered, this, [this] {
         menuStart_Click();
