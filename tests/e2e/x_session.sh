@@ -97,16 +97,17 @@ start_window_manager() {
 
 with_window_manager() { [[ $window_manager != none ]]; }
 
-# Extra words for the program's environment, "NAME=value" each, set before
-# start_program.
+# Extra words for the program's environment, "NAME=value" each, and its
+# command line, set before start_program.
 program_env=()
+program_args=()
 
 start_program() {
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
     "${session_env[@]}" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
+        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" "${program_args[@]}" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
 }
 
