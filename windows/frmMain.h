@@ -13,6 +13,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -73,6 +75,8 @@ private:
     void TellDrop();
     void TellNewGame();
     void TellSeconds();
+    void TellMenuOpened(const QMenu& menu);
+    void TellAfterFocus(std::function<void()> tell);
     void BuildStrip();
     void BuildMenu();
 

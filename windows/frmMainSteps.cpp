@@ -10,6 +10,7 @@
 #include "toolkit/qt/ReaderNotice.h"
 
 #include <QEvent>
+#include <QMenu>
 
 namespace kobant {
 
@@ -24,13 +25,21 @@ void frmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || toldWhenActive_.empty())
         return;
-    // After the notices of the focus the activation brings.
+    TellAfterFocus([this] {
+        if (!toldWhenActive_.empty())
+            Tell(std::string(toldWhenActive_));
+    });
+}
+
+void frmMain::TellAfterFocus(std::function<void()> tell)
+{
+    // After the notices of the focus that moves once the command is done
+    // (the start button's to the strip, the activation's back to the board),
+    // themselves sent a turn of the event loop after the move: readers speak
+    // the cursor's cell as it lands there, and would cut this short.
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (!toldWhenActive_.empty())
-                Tell(std::string(toldWhenActive_));
-        },
+        [this, tell = std::move(tell)] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); },
         Qt::QueuedConnection);
 }
 
@@ -64,9 +73,20 @@ void frmMain::TellNewGame()
         toldWhenActive_ = text;
         return;
     }
-    // After the new board's own notices, which readers speak as the cursor
-    // lands on it, so that this is not cut short by them.
-    QMetaObject::invokeMethod(this, [this, text] { Tell(text); }, Qt::QueuedConnection);
+    TellAfterFocus([this, text] { Tell(text); });
+}
+
+void frmMain::TellMenuOpened(const QMenu& menu)
+{
+    // Orca 43 reads a Qt menu's first command but not the menu's title (no
+    // Qt role is a menu to it), so the title follows once that is read.
+    QMetaObject::invokeMethod(
+        this,
+        [this, &menu] {
+            if (menu.isVisible())
+                TellReaders(*this, menu.title().remove(QLatin1Char('&')));
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::TellSeconds() { Tell(StepWords::Seconds(lblTimeCaption_.Caption())); }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,20 @@ std::vector<std::string>& Told()
     return told;
 }
 
+// Whether the board's cells taking the focus are heard too, as "focus: NAME".
+bool& HearCellFocus()
+{
+    static bool hear = false;
+    return hear;
+}
+
 void Listen(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         Told().push_back(iface->text(QAccessible::Name).toStdString());
+    if (HearCellFocus() && event->type() == QAccessible::Focus && iface && iface->role() == QAccessible::Cell)
+        Told().push_back("focus: " + iface->text(QAccessible::Name).toStdString());
 }
 
 class ReaderNotices : public ::testing::Test {
@@ -48,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        HearCellFocus() = false;
         SetMessageBoxHook({});
         QAccessible::installUpdateHandler(previous_);
     }
@@ -56,6 +67,13 @@ protected:
     {
         for (const Qt::Key key : keys)
             QTest::keyClick(frm.windowHandle(), key);
+    }
+    // Every notice a step brings: some wait a turn of the event loop for the
+    // focus notices, themselves sent a turn after the focus moves.
+    static void Settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
     }
     // To cell 13 from cell 1.
     void ToTheMiddle() { Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}); }
@@ -123,8 +141,29 @@ TEST_F(ReaderNotices, ANewGameAfterTheBoardIsTold)
         Told().clear();
         start(frm);
         EXPECT_EQ(Told(), Told_{}) << "not before the new board's own notices";
-        QCoreApplication::processEvents();
+        Settle();
         EXPECT_EQ(Told(), Told_{"新しいゲームを始めました。5 行 5 列、穴は 行 1 列 1"});
+    }
+}
+
+TEST_F(ReaderNotices, ANewGameIsToldAfterTheCursorsCellFromTheMenuAndTheButtonAlike)
+{
+    struct Case {
+        const char* name;
+        void (*start)(frmMain&);
+    };
+    const Case cases[] = {{"menu", [](frmMain& window) { window.menuStart()->trigger(); }},
+                          {"button", [](frmMain& window) { window.btnStart()->click(); }}};
+    HearCellFocus() = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Told().clear();
+        c.start(frm);
+        Settle();
+        ASSERT_FALSE(Told().empty());
+        EXPECT_EQ(Told().back(), "新しいゲームを始めました。5 行 5 列、穴は 行 1 列 1") << "after every cell's focus";
+        EXPECT_EQ(std::count(Told().begin(), Told().end(), "focus: 行 1 列 1"), Told().size() - 1);
+        EXPECT_GE(Told().size(), 2u) << "the cursor's cell is told first";
     }
 }
 
@@ -133,7 +172,7 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
     frm.game().settings.MaxPinWidth = 3;
     frm.game().settings.MaxPinHeight = 1;
     ASSERT_TRUE(frm.StartGame());
-    QCoreApplication::processEvents();
+    Settle();
     Told().clear();
     Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
     ASSERT_EQ(Told().size(), 3u);
