@@ -38,8 +38,7 @@ void frmMain::TellAfterFocus(std::function<void()> tell)
     // themselves sent a turn of the event loop after the move: readers speak
     // the cursor's cell as it lands there, and would cut this short.
     QMetaObject::invokeMethod(
-        this,
-        [this, tell = std::move(tell)] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); },
+        this, [this, tell = std::move(tell)] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); },
         Qt::QueuedConnection);
 }
 
