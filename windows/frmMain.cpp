@@ -5,6 +5,7 @@
 #include "game/CellWords.h"
 #include "game/StepWords.h"
 #include "toolkit/Guarded.h"
+#include "toolkit/qt/board/ImageArrayAccessible.h"
 #include "toolkit/qt/controls/MessageBox.h"
 #include "toolkit/qt/controls/PixelArtIcon.h"
 #include "toolkit/qt/controls/Screen.h"
@@ -76,6 +77,7 @@ frmMain::frmMain()
     // own wish must not push it up over the strip.
     scroller_->setMinimumSize(1, 1);
     board_ = new ImageArrayWidget(pin_, *this, *this);
+    AttachAccessible(*board_, pin_);
     board_->setAccessibleName(QStringLiteral("盤面"));
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
