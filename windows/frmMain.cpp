@@ -9,7 +9,6 @@
 #include "toolkit/qt/controls/MessageBox.h"
 #include "toolkit/qt/controls/PixelArtIcon.h"
 #include "toolkit/qt/controls/Screen.h"
-#include "toolkit/qt/desktop/MenuBarStyle.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>
@@ -148,10 +147,6 @@ void frmMain::BuildStrip()
 void frmMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    // The window owns the bar's style, and outlives the bar.
-    auto* barStyle = new MenuBarStyle;
-    barStyle->setParent(this);
-    bar->setStyle(barStyle);
     menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = bar->addMenu(QStringLiteral("ゲーム(&G)"));
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
