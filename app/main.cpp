@@ -4,6 +4,7 @@
 #include "StartUpMessages.h"
 #include "Version.h"
 #include "toolkit/qt/ApplicationAccessible.h"
+#include "toolkit/qt/GothicFonts.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ int main(int argc, char* argv[])
     // Japanese text everywhere in the proportional gothic the labels ask for,
     // not in a second face that font fallback would load beside it.
     QFont font = QApplication::font();
-    font.setFamilies({font.family(), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic")});
+    font.setFamilies(QStringList{font.family()} + kobant::GothicFamilies());
     QApplication::setFont(font);
     kobant::frmMain window;
     window.show();

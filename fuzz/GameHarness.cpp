@@ -217,9 +217,10 @@ void GameHarness::Step(FuzzInput& input)
 void GameHarness::Check()
 {
     std::vector<model::Message> shown;
-    for (const testing::ShownMessage& m : form_.messages)
-        shown.push_back({m.text, m.style});
-    form_.messages.clear();
+    // The window shows an end's message with the information icon.
+    for (const outcome::Ended& ended : form_.Ends())
+        shown.push_back({ended.message, MB_ICONINFORMATION});
+    form_.reported.clear();
     const model::SnapshotSources sources{form_.pin(),
                                          form_.Pictures(),
                                          game_,

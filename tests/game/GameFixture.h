@@ -6,6 +6,7 @@
 // 'p' peg, 'n' hole, 'k' raised hole, 'c' sunken hole, 'd' lifted peg,
 // '-' none, '?' anything else.
 
+#include "OutcomePrinter.h"
 #include "game/Game.h"
 #include "tests/support/FakeMainForm.h"
 

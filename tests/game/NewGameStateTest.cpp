@@ -30,7 +30,10 @@ protected:
         EXPECT_EQ(game.fields().UndoFrom, 0);
         EXPECT_EQ(game.fields().UndoMid, 0);
         EXPECT_FALSE(form.menuUndoControl.enabled);
-        EXPECT_TRUE(form.messages.empty());
+        EXPECT_TRUE(form.Ends().empty());
+        ASSERT_FALSE(form.reported.empty());
+        EXPECT_EQ(form.reported.back(),
+                  Outcome(outcome::NewBoard{game.settings.MaxPinHeight, game.settings.MaxPinWidth, 1}));
     }
 };
 
@@ -70,8 +73,8 @@ TEST_F(NewGameStateTest, AfterAGameHasEnded)
     StartBoard(5, 5);
     for (auto [from, to] : SolvedGame5x5)
         Play(from, to);
-    ASSERT_EQ(form.messages.size(), 1u);
-    form.messages.clear();
+    ASSERT_EQ(form.Ends().size(), 1u);
+    form.reported.clear();
 
     ASSERT_TRUE(game.Start());
     ExpectFreshGame(25);
@@ -122,6 +125,7 @@ TEST_F(NewGameStateTest, RefusedSettingsLeaveTheGameInProgressAlone)
     game.CntTimer_Timer();
     const std::string tags = Tags();
     const float width = form.windowWidth;
+    form.reported.clear();
 
     for (Settings bad : {Settings{0, 5, 5, 0, 0}, Settings{5, -1, 5, 0, 0}, Settings{200, 200, 5, 0, 0},
                          Settings{5, 5, -1, 0, 0}, Settings{5, 5, 2000, 0, 0}}) {
@@ -134,6 +138,7 @@ TEST_F(NewGameStateTest, RefusedSettingsLeaveTheGameInProgressAlone)
         EXPECT_EQ(form.lblTimeControl.caption, "1");
         EXPECT_EQ(game.fields().UndoTo, 1);
         EXPECT_TRUE(form.menuUndoControl.enabled);
+        EXPECT_TRUE(form.reported.empty()) << "a refused board is no new game";
     }
 }
 

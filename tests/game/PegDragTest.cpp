@@ -10,7 +10,11 @@ namespace {
 
 class PegDragTest : public GameTest {
 protected:
-    void SetUp() override { StartBoard(5, 5); }
+    void SetUp() override
+    {
+        StartBoard(5, 5);
+        form.reported.clear();
+    }
 
     void Hover(int cell, int16 state) { game.pin_DragOver(static_cast<int16>(cell), 10, 10, state); }
 };
@@ -26,6 +30,8 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
         EXPECT_FALSE(form.cntTimerControl.enabled);
         EXPECT_EQ(form.dragsBegun, 0);
         EXPECT_EQ(game.fields().DragPin, 0);
+        EXPECT_EQ(game.LiftedPeg(), 0);
+        EXPECT_EQ(form.reported, Outcomes{}) << "nothing is picked up";
     }
 }
 
@@ -40,6 +46,8 @@ TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
     EXPECT_TRUE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
     EXPECT_EQ(form.dragsBegun, 1);
+    EXPECT_EQ(game.LiftedPeg(), 13);
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{13}});
 }
 
 TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
@@ -113,7 +121,8 @@ TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
     EXPECT_TRUE(form.menuUndoControl.enabled);
     EXPECT_FALSE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{13}, outcome::Jumped{13, 8, 3}}));
 }
 
 TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
@@ -155,7 +164,10 @@ TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
     EXPECT_TRUE(form.menuUndoControl.enabled);
     EXPECT_FALSE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    ASSERT_FALSE(form.reported.empty());
+    EXPECT_EQ(form.reported.back(), Outcome(outcome::Refused{static_cast<int16>(GetParam().target), 12}));
+    EXPECT_TRUE(form.Ends().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,6 +192,7 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
         EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{3}});
 }
 
 // The watch asks for the left and the right button only: a peg lifted by
@@ -195,6 +208,7 @@ TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
     EXPECT_FALSE(form.dTimerControl.enabled);
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
     game.pin_DragDrop(1, 0, 0);
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << "a drop after the put-back makes no jump";
 }
@@ -211,6 +225,31 @@ TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    game.dTimer_Timer();  // a tick late: nothing is lifted, nothing to put back
+    EXPECT_EQ(form.reported.size(), 2u);
+}
+
+// A command chosen while a peg is lifted puts it back, and says so; with
+// nothing lifted it does nothing, here leaving the last jump's source empty.
+TEST_F(PegDragTest, ACommandPutsALiftedPegBackOnce)
+{
+    PickUp(3);
+    game.CancelDrag();
+    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    Play(3, 1);
+    form.reported.clear();
+    game.CancelDrag();
+    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Pictures(), "pnnpp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(form.reported, Outcomes{});
 }
 
 // A release off the cells waits for the drag watch's next tick; a press can
@@ -228,6 +267,8 @@ TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     EXPECT_FALSE(form.menuUndoControl.enabled);
+    // The first peg's put-back is part of the second press, not news of its own.
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PickedUp{9}, outcome::Refused{1, 9}}));
 }
 
 TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)

@@ -26,7 +26,9 @@ TEST_F(TakeBackTest, PutsTheLastJumpBackAndLeavesTheClockRunning)
     Play(3, 1);
     game.CntTimer_Timer();
     game.CntTimer_Timer();
+    form.reported.clear();
     game.menuUndo_Click();
+    EXPECT_EQ(form.reported, (Outcomes{outcome::TakenBack{3, 2, 1}}));
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     ExpectNothingRecorded();
@@ -42,11 +44,14 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
 {
     Play(3, 1);
     Play(13, 3);
+    form.reported.clear();
     game.menuUndo_Click();
     EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
     ExpectNothingRecorded();
+    EXPECT_EQ(form.reported, (Outcomes{outcome::TakenBack{13, 8, 3}}));
 
     game.menuUndo_Click();  // the record is empty now
+    EXPECT_EQ(form.reported.size(), 1u) << "nothing was taken back";
     EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
     ExpectNothingRecorded();
 

@@ -31,11 +31,6 @@ struct FakeMenuItem : MenuItem {
     bool Enabled() const override { return enabled; }
 };
 
-struct ShownMessage {
-    std::string text;
-    int16 style;
-};
-
 class FakeMainForm : public MainForm {
 public:
     explicit FakeMainForm(float twipsPerPixel = 15);
@@ -48,10 +43,13 @@ public:
 
     // What the game did.
     float windowWidth = 0, windowHeight = 0;
-    std::vector<ShownMessage> messages;
-    // Runs while a message box is open, after it has been recorded: the box is
-    // modal, so this is where a test sees the state the player sees.
-    std::function<void(const ShownMessage&)> whileMessageShown;
+    // Every outcome reported, in order; a benchmark keeps only the count of ends.
+    std::vector<Outcome> reported;
+    bool keepReports = true;
+    int ends = 0;
+    // Runs as each outcome is reported, after it has been recorded. The end's
+    // message is modal: this is where a test sees the state the player sees.
+    std::function<void(const Outcome&)> whileReported;
     int dragsBegun = 0;
 
     FakeTimer dTimerControl, cntTimerControl;
@@ -72,9 +70,13 @@ public:
     float TwipsPerPixelY() const override { return twipsPerPixel_; }
     int16 GetSystemMetrics(int16 index) const override;
     int16 GetAsyncKeyState(int16 key) override;
-    void MsgBox(const std::string& text, int16 style) override;
+    void Report(const Outcome& what) override;
     void Randomize() override { ++randomizeCalls; }
     float Rnd() override;
+
+    // The ends reported, and the outcomes since the last call to TakeReported.
+    std::vector<outcome::Ended> Ends() const;
+    std::vector<Outcome> TakeReported();
 
     // The client area that the window size leaves, twips.
     float ClientWidth() const;
