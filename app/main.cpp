@@ -3,8 +3,8 @@
 #include "QtJapanese.h"
 #include "StartUpMessages.h"
 #include "Version.h"
-#include "toolkit/qt/ApplicationAccessible.h"
-#include "toolkit/qt/GothicFonts.h"
+#include "toolkit/qt/controls/GothicFonts.h"
+#include "toolkit/qt/readers/ApplicationAccessible.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

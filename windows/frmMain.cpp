@@ -4,10 +4,10 @@
 #include "frmOption.h"
 #include "game/BoardWords.h"
 #include "toolkit/Guarded.h"
-#include "toolkit/qt/GothicFonts.h"
-#include "toolkit/qt/MenuBarStyle.h"
-#include "toolkit/qt/PixelArtIcon.h"
-#include "toolkit/qt/Screen.h"
+#include "toolkit/qt/controls/GothicFonts.h"
+#include "toolkit/qt/controls/PixelArtIcon.h"
+#include "toolkit/qt/controls/Screen.h"
+#include "toolkit/qt/desktop/MenuBarStyle.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>

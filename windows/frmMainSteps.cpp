@@ -8,8 +8,8 @@
 #include "game/CellWords.h"
 #include "game/StepWords.h"
 #include "toolkit/CellRows.h"
-#include "toolkit/qt/MessageBox.h"
-#include "toolkit/qt/ReaderNotice.h"
+#include "toolkit/qt/controls/MessageBox.h"
+#include "toolkit/qt/readers/ReaderNotice.h"
 
 #include <QEvent>
 
