@@ -57,6 +57,6 @@ struct Ended {
 } // namespace outcome
 
 using Outcome = std::variant<outcome::PickedUp, outcome::Jumped, outcome::Refused, outcome::PutBack, outcome::TakenBack,
-                          outcome::NewBoard, outcome::Ended>;
+                             outcome::NewBoard, outcome::Ended>;
 
 } // namespace kobant

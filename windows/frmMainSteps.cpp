@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window tells screen readers of each step of a game, beyond
-// what the board's cells say of themselves. Nothing of it is drawn.
+// What the main window makes of each outcome the game reports: a sentence
+// for screen readers, which nothing draws, or the end's message box; and the
+// words readers hear for the board and its cells.
 
 #include "frmMain.h"
 

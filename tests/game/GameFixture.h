@@ -6,8 +6,8 @@
 // 'p' peg, 'n' hole, 'k' raised hole, 'c' sunken hole, 'd' lifted peg,
 // '-' none, '?' anything else.
 
-#include "OutcomePrinter.h"
 #include "game/Game.h"
+#include "OutcomePrinter.h"
 #include "tests/support/FakeMainForm.h"
 
 #include <gtest/gtest.h>

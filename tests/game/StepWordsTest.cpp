@@ -2,9 +2,9 @@
 // The sentence a screen reader is told for each outcome, cells named by
 // their places on a board five cells wide.
 
-#include "OutcomePrinter.h"
-#include "game/BoardWords.h"
 #include "game/StepWords.h"
+#include "game/BoardWords.h"
+#include "OutcomePrinter.h"
 
 #include <gtest/gtest.h>
 
