@@ -15,8 +15,8 @@ protected:
     {
         for (int i = 1; i <= Cells(); ++i)
             EXPECT_FALSE(cell(i).Enabled) << i;
-        EXPECT_FALSE(form.dTimerControl.enabled);
-        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_FALSE(form.dTimer().enabled);
+        EXPECT_FALSE(form.CntTimer().enabled);
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(GameEndTest, StuckPegsAreCountedWithTheSecondsOnTheClock)
     Play(3, 1);
     EXPECT_EQ(form.Ends(), (std::vector<outcome::Ended>{{2, "手詰まり\r\n\r\n残り : \t2個\r\n時間 : \t105秒"}}));
     ExpectOver();
-    EXPECT_EQ(form.lblTimeControl.caption, "105");
+    EXPECT_EQ(form.lblTime().caption, "105");
 }
 
 TEST_F(GameEndTest, TheBoardIsLockedAndTheClockStoppedWhileTheMessageIsOpen)
@@ -55,11 +55,11 @@ TEST_F(GameEndTest, TheBoardIsLockedAndTheClockStoppedWhileTheMessageIsOpen)
             return;
         seen = true;
         ExpectOver();
-        EXPECT_TRUE(form.menuUndoControl.enabled) << "take-back goes once the message is closed";
+        EXPECT_TRUE(form.menuUndo().enabled) << "take-back goes once the message is closed";
     };
     Play(3, 1);
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.menuUndo().enabled);
 }
 
 TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
@@ -69,7 +69,7 @@ TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
     EXPECT_EQ(game.fields().UndoTo, 0);
     EXPECT_EQ(game.fields().UndoFrom, 0);
     EXPECT_EQ(game.fields().UndoMid, 0);
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.menuUndo().enabled);
     game.menuUndo_Click();
     EXPECT_EQ(Tags(), "x..");
     ExpectOver();
@@ -94,7 +94,7 @@ TEST_F(GameEndTest, AJumpThatLeavesAJumpDoesNotEndTheGame)
     Play(3, 1);
     EXPECT_EQ(form.reported, (std::vector<Outcome>{outcome::PickedUp{3}, outcome::Jumped{3, 2, 1}}));
     EXPECT_TRUE(cell(1).Enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
 }
 
 TEST_F(GameEndTest, ABoardWithoutAJumpFromTheStartNeverEnds)

@@ -17,7 +17,7 @@ protected:
         EXPECT_EQ(game.fields().UndoTo, 0);
         EXPECT_EQ(game.fields().UndoFrom, 0);
         EXPECT_EQ(game.fields().UndoMid, 0);
-        EXPECT_FALSE(form.menuUndoControl.enabled);
+        EXPECT_FALSE(form.menuUndo().enabled);
     }
 };
 
@@ -32,12 +32,12 @@ TEST_F(TakeBackTest, PutsTheLastJumpBackAndLeavesTheClockRunning)
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     ExpectNothingRecorded();
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(game.fields().TimeCnt, 2);
-    EXPECT_EQ(form.lblTimeControl.caption, "2");
+    EXPECT_EQ(form.lblTime().caption, "2");
     EXPECT_EQ(game.fields().DragPin, 3);
     game.CntTimer_Timer();
-    EXPECT_EQ(form.lblTimeControl.caption, "3");
+    EXPECT_EQ(form.lblTime().caption, "3");
 }
 
 TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
@@ -56,7 +56,7 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
     ExpectNothingRecorded();
 
     Play(13, 3);
-    EXPECT_TRUE(form.menuUndoControl.enabled);
+    EXPECT_TRUE(form.menuUndo().enabled);
     EXPECT_EQ(game.fields().UndoFrom, 13);
     EXPECT_EQ(game.fields().UndoTo, 3);
     EXPECT_EQ(game.fields().UndoMid, 8);
@@ -68,7 +68,7 @@ TEST_F(TakeBackTest, RightAfterANewGameDoesNothing)
     EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
     EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
     ExpectNothingRecorded();
-    EXPECT_FALSE(form.cntTimerControl.enabled);
+    EXPECT_FALSE(form.CntTimer().enabled);
 }
 
 TEST_F(TakeBackTest, AFailedDropAfterAJumpDoesNotLoseTheRecord)

@@ -52,17 +52,15 @@ public:
     std::function<void(const Outcome&)> whileReported;
     int dragsBegun = 0;
 
-    FakeTimer dTimerControl, cntTimerControl;
-    FakeLabel lblTimeControl;
-    FakeMenuItem menuUndoControl;
     Picture pinPicture{32, 32, nullptr}, nonPicture{32, 32, nullptr}, okPicture{32, 32, nullptr},
         curPinPicture{32, 32, nullptr}, dragPicture{32, 32, nullptr};
 
     ImageArray& pin() override { return pin_; }
-    Timer& dTimer() override { return dTimerControl; }
-    Timer& CntTimer() override { return cntTimerControl; }
-    Label& lblTime() override { return lblTimeControl; }
-    MenuItem& menuUndo() override { return menuUndoControl; }
+    // The controls the game switches, whose state tests read.
+    FakeTimer& dTimer() override { return dTimer_; }
+    FakeTimer& CntTimer() override { return CntTimer_; }
+    FakeLabel& lblTime() override { return lblTime_; }
+    FakeMenuItem& menuUndo() override { return menuUndo_; }
     const CellPictures& Pictures() const override { return pictures_; }
     float frmHeight() const override { return 540; }
     void SetWindowSize(float width, float height) override;
@@ -95,6 +93,9 @@ private:
     };
 
     float twipsPerPixel_;
+    FakeTimer dTimer_, CntTimer_;
+    FakeLabel lblTime_;
+    FakeMenuItem menuUndo_;
     ImageArray pin_;
     CellPictures pictures_;
     DragCounter dragCounter_{dragsBegun};
