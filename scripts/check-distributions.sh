@@ -106,7 +106,7 @@ check_suite() { # SUITE
     # autopkgtest keeps only given --output-dir).
     step "$suite: autopkgtest (log: $dir/autopkgtest.log, artifacts: $dir/autopkgtest/artifacts)"
     rm -rf "$dir/autopkgtest"
-    autopkgtest --apt-upgrade --output-dir="$dir/autopkgtest" "$changes" "$dsc" -- schroot "kobant-$suite-$arch-sbuild" \
+    autopkgtest --apt-upgrade --build-parallel="$jobs" --output-dir="$dir/autopkgtest" "$changes" "$dsc" -- schroot "kobant-$suite-$arch-sbuild" \
         >"$dir/autopkgtest.log" 2>&1 || { tail -n 60 "$dir/autopkgtest.log"; return 1; }
     sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$dir/autopkgtest.log" | sed 's/^/   /'
     step "$suite: lintian -I --pedantic"
