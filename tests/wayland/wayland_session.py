@@ -109,10 +109,11 @@ class WaylandSession:
                 os.chown(path, SESSION_UID, SESSION_UID)
         self.input = None
         self.program_pid = None
-        # Sway 1.12 with wayvnc 0.10 keeps the pointer a hair above and left
-        # of the whole pixel it hands the program, and draws its picture from
-        # the pixel below that: one pixel up and left of where the hot spot
-        # puts it. Sway 1.7 and 1.10 draw it at the hot spot.
+        # Sway 1.12 driven by wayvnc 0.10 draws the pointer's picture one
+        # pixel up and left of where its hot spot puts it, while the program
+        # gets the pointer at the very pixel sent (sway's own rounding: its
+        # "seat cursor set" slips so too, at some places, on 1.10 as well).
+        # Sway 1.7 and 1.10 draw it at the hot spot.
         self.pointer_slips = [(0, 0), (-1, -1), (-1, 0), (0, -1)]
 
     # -- processes --------------------------------------------------------
