@@ -44,8 +44,10 @@ start_orca() {
     printf '#!/bin/sh\nexec bash %q "$@"\n' "$(realpath "$here/session_pgrep.sh")" >"$work/bin/pgrep"
     chmod +x "$work/bin/pgrep"
     start_speech_server
+    # Orca's debug log slows it down: only when asked for (KOBANT_E2E_ORCA_DEBUG=1).
+    [[ -n ${KOBANT_E2E_ORCA_DEBUG-} ]] && orca_options+=(--debug-file "$work/orca.debug")
     "${session_env[@]}" PATH="$work/bin:$PATH" "${player_locale[@]}" /usr/bin/orca "${orca_options[@]}" \
-        --debug-file "$work/orca.debug" >"$work/orca.log" 2>&1 </dev/null &
+        >"$work/orca.log" 2>&1 </dev/null &
     orca_pid=$!
     poll 60 grep -q "^SPEECH OUTPUT: " "$spoken" ||
         fail "Orca said nothing within 60 s: $(tail -n 20 "$work/orca.log")"
