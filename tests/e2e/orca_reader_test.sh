@@ -194,7 +194,13 @@ said_once() {
     ((n == 1)) || fail "Orca read '$1' $n times, not once"
 }
 said_once おめでとうございます
-key_then Return "$frame"
+# Back in the main window: Orca 48 says only the cell the cursor is on, as
+# the game left it, grayed.
+if ((orca_major == 48)); then
+    key_then Return "$(cell_name "$to")$stop" "無効$stop"
+else
+    key_then Return "$frame"
+fi
 
 check "the settings dialog: each box by its label, a refusal read out, OK told as a new game"
 menu_command o "設定 ダイアログ$told_stop" "面の大きさ : 横 テキスト$stop" "5$stop"
