@@ -9,6 +9,7 @@
 #include "toolkit/qt/controls/PixelArtIcon.h"
 #include "toolkit/qt/controls/Screen.h"
 #include "toolkit/qt/desktop/MenuBarStyle.h"
+#include "toolkit/qt/readers/ReaderNotice.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>
@@ -306,8 +307,10 @@ int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
 void frmMain::MsgBox(const std::string& text, int16 style)
 {
-    // The jump that ends the game is told before its message.
+    // The jump that ends the game is told before its message, and taken by
+    // a reader before the message opens (a second at most).
     TellDrop();
+    WaitForReadersToTakeLastNotice(*this, 1000);
     kobant::MsgBox(this, text, style);
 }
 
