@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace kobant {
 namespace {
 
@@ -57,7 +59,7 @@ QPointer<QEventLoop>& Waiting()
 
 class Notice final : public Unseen {
 public:
-    Notice(QWidget& window, QAccessible::Id bar, const QString& text) : Unseen(window), bar_(bar), text_(text) {}
+    Notice(QWidget& window, QAccessible::Id bar, QString text) : Unseen(window), bar_(bar), text_(std::move(text)) {}
     QAccessibleInterface* parent() const override { return QAccessible::accessibleInterface(bar_); }
     QString text(QAccessible::Text type) const override
     {
