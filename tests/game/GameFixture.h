@@ -7,6 +7,7 @@
 // '-' none, '?' anything else.
 
 #include "game/Game.h"
+#include "OutcomePrinter.h"
 #include "tests/support/FakeMainForm.h"
 
 #include <gtest/gtest.h>
