@@ -50,6 +50,8 @@ void frmMain::TellAfterFocus(std::function<void()> tell)
 void frmMain::Report(const Outcome& what)
 {
     if (const auto* ended = std::get_if<outcome::Ended>(&what)) {
+        // Once a reader has taken the jump that ended the game (a second at most).
+        WaitForReadersToTakeLastNotice(*this, 1000);
         kobant::MsgBox(this, ended->message, MB_ICONINFORMATION);
         return;
     }
