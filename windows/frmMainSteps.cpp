@@ -42,6 +42,8 @@ void frmMain::changeEvent(QEvent* event)
 void frmMain::Report(const Outcome& what)
 {
     if (const auto* ended = std::get_if<outcome::Ended>(&what)) {
+        // Once a reader has taken the jump that ended the game (a second at most).
+        WaitForReadersToTakeLastNotice(*this, 1000);
         kobant::MsgBox(this, ended->message, MB_ICONINFORMATION);
         return;
     }

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,37 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
     ASSERT_EQ(Told().size(), 3u);
     EXPECT_EQ(Told()[1], "行 1 列 1 に着地しました。行 1 列 2 のピンを取りました");
     EXPECT_EQ(Told()[2].rfind("box: おめでとうございます", 0), 0u) << Told()[2];
+}
+
+// Orca 48 handles a window's arrival ahead of the notices queued before it:
+// the end message waits until a reader has asked for the last jump's words.
+TEST_F(ReaderNotices, TheEndMessageWaitsForAReaderToTakeTheLastJump)
+{
+    frm.game().settings.MaxPinWidth = 3;
+    frm.game().settings.MaxPinHeight = 1;
+    ASSERT_TRUE(frm.StartGame());
+    QCoreApplication::processEvents();
+    // A reader busy elsewhere: it asks for each notice's words a moment later.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        QTimer::singleShot(50, [id] {
+            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
+                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
+        });
+    });
+    Told().clear();
+    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
+    const auto at = [](const std::string& start) {
+        const auto found = std::find_if(Told().begin(), Told().end(),
+                                        [&](const std::string& told) { return told.rfind(start, 0) == 0; });
+        return found - Told().begin();
+    };
+    const std::string jump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at("box: ") < std::ssize(Told()) && at(jump) < std::ssize(Told()); }, 5000));
+    EXPECT_LT(at(jump), at("box: おめでとうございます"));
 }
 
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)
