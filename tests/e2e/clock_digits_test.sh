@@ -53,7 +53,7 @@ open_main_window 190 226
 cols=5
 expect_client_size 190 226
 learn_board_background 5
-poll 10 reader seconds || fail "no screen reader finds the seconds box: $(cat "$work/last_poll")"
+poll "$stuck_s" reader seconds || fail "no screen reader finds the seconds box: $(cat "$work/last_poll")"
 
 check "a 3 x 1 board, the seconds at 0"
 new_board 3 1
@@ -78,12 +78,12 @@ for target in "${targets[@]}"; do
     seen=$(reader release-at "$target" $((main_x + at_one[0])) $((main_y + at_one[1]))) ||
         fail "the seconds never reached $target while the peg was held"
     let_go_ms=$(now_ms)
-    poll 5 focused_window_titled KOBANT || fail "no end message after the jump 3 -> 1"
+    poll "$stuck_s" focused_window_titled KOBANT || fail "no end message after the jump 3 -> 1: $(windows_now)"
     # The clock may run on until the release reaches the program, however
     # long a loaded machine takes, but not while the end message is up.
     slack=$((speed * (($(now_ms) - let_go_ms) / 1000 + 1)))
     xdotool key Return
-    poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
+    poll "$stuck_s" no_window_titled KOBANT || fail "Enter did not close the end message: $(windows_now)"
     count=$(settled_seconds) || fail "the seconds still run after the game's end"
     ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
     expect_board "ended_$count" "Poo" "the board after the last jump"

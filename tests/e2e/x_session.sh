@@ -14,6 +14,10 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
+# How long a wait goes on: a working program, however loaded the machine,
+# shows what is awaited well before; only a stuck one reaches this.
+readonly stuck_s=60
+
 # Runs "$@" until it succeeds or $1 seconds have passed; the last attempt's
 # output is left in $work/last_poll.
 poll() {
@@ -36,10 +40,10 @@ start_xvfb() {
     "${session_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3>"$number_file" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local deadline=$(($(now_ms) + 10000))
+    local deadline=$(($(now_ms) + stuck_s * 1000))
     until grep -qx '[0-9][0-9]*' "$number_file"; do
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        (($(now_ms) < deadline)) || fail "Xvfb named no display within 10 s"
+        (($(now_ms) < deadline)) || fail "Xvfb named no display within $stuck_s s: $(cat "$work/xvfb.log")"
         sleep 0.05
     done
     DISPLAY=":$(head -n 1 "$number_file")"
@@ -63,7 +67,7 @@ start_session_bus() {
     "${session_env[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
         3>"$address_file" >"$work/bus.log" 2>&1 &
     bus_pid=$!
-    poll 10 grep -q . "$address_file" || fail "the session bus did not start: $(cat "$work/bus.log")"
+    poll "$stuck_s" grep -q . "$address_file" || fail "the session bus named no address within $stuck_s s: $(cat "$work/bus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -88,10 +92,10 @@ start_window_manager() {
     esac
     "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
-    poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
+    poll "$stuck_s" wm_running || fail "openbox did not take the screen within $stuck_s s: $(cat "$work/wm.log")"
     # Claiming the screen is not the end of its start-up: a window mapped
     # before that can be lost to it.
-    "${session_env[@]}" "$(dirname "$pointer_picture")/window_manager_ready" 10 ||
+    "${session_env[@]}" "$(dirname "$pointer_picture")/window_manager_ready" "$stuck_s" ||
         fail "openbox frames no window: $(cat "$work/wm.log")"
 }
 
@@ -176,6 +180,20 @@ visible_window_titled() {
 
 no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
 
+# What a failed wait for a window finds instead: the window with the
+# keyboard and every window on the screen, with their titles.
+windows_now() {
+    local id focus titles=()
+    focus=$(focused_window) || focus=none
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        titles+=("'$(xdotool getwindowname "$id" 2>/dev/null)' ($id)")
+    done
+    printf 'the keyboard is with window %s' "$focus"
+    [[ $focus =~ ^[0-9]+$ ]] && printf " '%s'" "$(xdotool getwindowname "$focus" 2>/dev/null)"
+    printf '; on the screen: %s' "${titles[*]:-nothing}"
+    program_running || printf '; the program has ended'
+}
+
 # Like visible_window_titled, once the window has the keyboard too. A window
 # manager hands it over in its own time after the window shows, and a key
 # sent before then goes to the window that had it.
@@ -229,11 +247,21 @@ window_sized() {
 window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# What the window manager has done with window $1: its state, whether it
+# is on the screen, and the desktop shown.
+window_state_now() {
+    printf 'window %s is %s and %s; desktop %s is shown' "$1" \
+        "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p')" \
+        "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: //p')" \
+        "$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed 's/.* = //')"
+}
+
 # The window that has the keyboard.
 focused_window() { xdotool getwindowfocus 2>/dev/null; }
 
-# Pointer input in the main window's coordinates ($main_x, $main_y).
-pointer_to() { xdotool mousemove $((main_x + $1)) $((main_y + $2)); }
+# Pointer input in the main window's coordinates ($main_x, $main_y); back
+# once the server has the pointer there.
+pointer_to() { xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)); }
 
 # Moves with the button held in a few steps, as a hand would, so that the
 # program sees the pointer cross the board.

@@ -12,6 +12,7 @@ import sys
 import time
 
 from wayland_player import STRIP, Failure, check, run
+from wayland_session import STUCK_S
 
 NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
 
@@ -62,7 +63,7 @@ def test(p, args):
     check("the lifted peg rides on the pointer, its pixels doubled too")
     p.hold_cell_over(13, 1)
     p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP",
-                   "the peg of 13 held over 1, under the lifted peg", 3, carried_at=1)
+                   "the peg of 13 held over 1, under the lifted peg", carried_at=1)
     p.s.release()
     p.expect_board("jump", "PPPPP PoPPP PPoPP PPPPP PPPPP", "after the jump 13 -> 1")
 
@@ -76,7 +77,7 @@ def test(p, args):
              ("開始位置をランダムにする", (35, 130, 216, 16)), ("OK", (130, 160, 86, 21)),
              ("キャンセル", (225, 160, 86, 21))]
     # A loaded machine shows the dialog a little before it has drawn it all.
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + STUCK_S
     while True:
         p.shoot("settings")
         try:
