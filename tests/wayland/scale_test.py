@@ -69,16 +69,18 @@ def test(p, args):
 
     check("the settings dialog's texts are whole")
     dialog = p.open_settings()
-    x, y, w, h = p.s.client_rect(dialog)
+    _, _, w, h = p.s.client_rect(dialog)
     if (w, h) != (319, 189):
         raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
     texts = [("面の大きさ :", (35, 10, 111, 16)), ("×", (85, 30, 16, 16)),
              ("ピンの間隔 :", (35, 60, 111, 16)), ("アイコンに枠を付ける", (35, 105, 216, 21)),
              ("開始位置をランダムにする", (35, 130, 216, 16)), ("OK", (130, 160, 86, 21)),
              ("キャンセル", (225, 160, 86, 21))]
-    # A loaded machine shows the dialog a little before it has drawn it all.
+    # On a loaded machine sway may give the dialog the keyboard before it
+    # has framed it: its place is read again with every shot.
     deadline = time.monotonic() + STUCK_S
     while True:
+        x, y, _, _ = p.s.client_rect(p.s.window_titled("設定"))
         p.shoot("settings")
         try:
             for what, rect in texts:
