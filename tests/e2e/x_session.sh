@@ -78,6 +78,13 @@ start_accessibility() {
     "${session_env[@]}" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >"$work/a11y_bus.log" 2>&1 || fail "no accessibility bus: $(cat "$work/a11y_bus.log")"
     program_env+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    # Traced, the keys the program hands the screen reader's registry and
+    # its answers are written to a11y_keys.log, with the time.
+    if [[ ${KOBANT_E2E_XTRACE-} == 1 ]]; then
+        "${session_env[@]}" dbus-monitor --address "$(sed -n 's/^ *string "\(.*\)"$/\1/p' "$work/a11y_bus.log")" \
+            "interface='org.a11y.atspi.DeviceEventController'" "type='method_return'" "type='error'" \
+            >"$work/a11y_keys.log" 2>&1 </dev/null &
+    fi
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -90,7 +97,9 @@ start_window_manager() {
     openbox) ;;
     *) fail "unknown window manager '$window_manager'" ;;
     esac
-    "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+    local display=$DISPLAY
+    [[ ${KOBANT_E2E_XTRACE-} == 1 ]] && display=$(start_xtrace wm)
+    "${session_env[@]}" env DISPLAY="$display" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
     poll "$stuck_s" wm_running || fail "openbox did not take the screen within $stuck_s s: $(cat "$work/wm.log")"
     # Claiming the screen is not the end of its start-up: a window mapped
@@ -106,12 +115,32 @@ with_window_manager() { [[ $window_manager != none ]]; }
 program_env=()
 
 start_program() {
+    local display=$DISPLAY traced=()
+    # xtrace cannot pass on the shared memory's file descriptors.
+    [[ ${KOBANT_E2E_XTRACE-} == 1 ]] && display=$(start_xtrace program) traced=(QT_XCB_NO_MITSHM=1)
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
     "${session_env[@]}" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
+        DISPLAY="$display" QT_QPA_PLATFORM=xcb "${traced[@]}" "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
+}
+
+# With KOBANT_E2E_XTRACE=1 the program and the window manager reach the
+# server through xtrace (Debian's xtrace), which writes every request each
+# sends and every event each gets, with the time, to xtrace-$1.log: what a
+# failure's reader needs to tell a key the program lost from one it never
+# got, or a slow window manager from a deaf one. Prints the display to use.
+start_xtrace() {
+    command -v xtrace >/dev/null || fail "KOBANT_E2E_XTRACE=1, but xtrace is not installed"
+    local number
+    for ((number = 2000 + RANDOM % 4000; ; number++)); do
+        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || break
+    done
+    "${session_env[@]}" xtrace -n -k --monotonic-timestamps -D ":$number" -d "$DISPLAY" -o "$work/xtrace-$1.log" \
+        >"$work/xtrace-run-$1.log" 2>&1 </dev/null &
+    poll "$stuck_s" test -S "/tmp/.X11-unix/X$number" || fail "xtrace made no display :$number: $(cat "$work/xtrace-run-$1.log")"
+    printf ':%d' "$number"
 }
 
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
