@@ -8,8 +8,12 @@ board exactly as before the press, the pointer normal and the program idle;
 a closed window ends the program as its close box does.
 
 Usage: lost_release_test.py PROGRAM RESOURCES WAY
-WAY: workspace, workspace-key, scratchpad, lock, menu, other-client or close."""
+WAY: workspace, workspace-key, scratchpad, lock, menu, other-client, close or
+busy-compositor (not a lost release: a compositor slow to answer frames must
+not make one)."""
 
+import os
+import signal
 import time
 
 from wayland_player import Failure, check, poll, run
@@ -107,6 +111,21 @@ def test(p, args):
         p.hold_cell_over(13, None)
         p.s.glide(*p.cell_centre(13), ox + ow // 2, oy + oh // 2)
         p.s.release()
+    elif way == "busy-compositor":
+        check("the compositor, too busy to answer the program's frames for a while, lets the held peg land")
+        hold_13_over_1()
+        # Stopped, sway answers no frame, as a loaded one answers late; the
+        # seconds box is drawn again meanwhile, and Qt waits for its frame.
+        sway = p.s.processes["sway"]
+        os.kill(sway.pid, signal.SIGSTOP)
+        try:
+            time.sleep(2.5)
+        finally:
+            os.kill(sway.pid, signal.SIGCONT)
+        p.s.release()
+        p.expect_board("landed", "PPPPP PoPPP PPoPP PPPPP PPPPP", "the jump 13 -> 1 after the compositor's pause")
+        p.expect_idle("after the jump")
+        return
     elif way == "close":
         check("the window closed by the compositor while a peg is held ends the program as its close box does")
         hold_13_over_1()

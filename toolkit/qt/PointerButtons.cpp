@@ -112,10 +112,13 @@ bool OnWayland()
     return wayland;
 }
 
+// On Wayland Qt calls a window unexposed once the compositor is 100 ms late
+// with a frame, as a loaded one is: that says nothing of the buttons. A
+// window the compositor hides there is deactivated (TakenByCompositor).
 bool ShownOnScreen(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    return window.isVisible() && !window.isMinimized() && (!handle || handle->isExposed());
+    return window.isVisible() && !window.isMinimized() && (OnWayland() || !handle || handle->isExposed());
 }
 
 } // namespace
