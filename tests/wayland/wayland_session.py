@@ -180,7 +180,16 @@ class WaylandSession:
             raise Failure(f"wayvnc made no socket within {STUCK_S} s: " + self.log("wayvnc"))
         if self.processes["wayvnc"].poll() is not None:
             raise Failure("wayvnc ended: " + self.log("wayvnc"))
-        self.input = RfbInput(vnc)
+
+        # The socket's file is there a moment before wayvnc listens on it.
+        def connected():
+            try:
+                return RfbInput(vnc)
+            except ConnectionRefusedError:
+                return None
+        self.input = poll(STUCK_S, connected)
+        if not self.input:
+            raise Failure(f"wayvnc refused every connection for {STUCK_S} s: " + self.log("wayvnc"))
         # The server's pixels are the output's; the tests speak in the
         # compositor's own (logical) coordinates.
         self.pixel_scale = self.input.width // OUTPUT[0]
