@@ -5,8 +5,8 @@
 // first stays lifted, with its landing marks still set.
 
 #include "QuietGameTimers.h"
-#include "toolkit/qt/FormTimer.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/FormTimer.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 
 #include <QAction>
