@@ -112,7 +112,9 @@ for target in "${targets[@]}"; do
     ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
     expect_board "ended_$count" "Poo" "the board after the last jump"
     expect_seconds_whole "$count"
-    new_game_by_menu
+    # The start button, not the menu: on the fast clock Qt's 100 ms for a
+    # popup's focus to arrive are 50 us, and the menus are the keys tests'.
+    click_at 23 $((menu_h + 16))
     expect_board "new_after_$count" "oPP" "a new 3 x 1 game"
 done
 
