@@ -106,25 +106,21 @@ std::optional<Qt::MouseButtons> ServerButtons()
 #endif
 }
 
-bool OnWayland()
-{
-    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland;
-}
-
 // On Wayland Qt calls a window unexposed once the compositor is 100 ms late
 // with a frame, as a loaded one is: that says nothing of the buttons. A
-// window the compositor hides there is deactivated (TakenByCompositor).
-bool ShownOnScreen(const QWidget& window)
+// window the compositor hides there is deactivated (WaylandDragLoss).
+bool ShownOnScreen(const QWidget& window, bool wayland)
 {
     const QWindow* handle = window.windowHandle();
-    return window.isVisible() && !window.isMinimized() && (OnWayland() || !handle || handle->isExposed());
+    return window.isVisible() && !window.isMinimized() && (wayland || !handle || handle->isExposed());
 }
 
 } // namespace
 
 PointerButtons::PointerButtons(std::chrono::milliseconds askEvery) : askEvery_(askEvery)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        dragLoss_.emplace();
     if (auto* application = QCoreApplication::instance()) {
         application->installNativeEventFilter(this);
         application->installEventFilter(this);
@@ -185,7 +181,7 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
     if (due || disagreement_ == Disagreement::MarkBack) {
         const std::optional<Qt::MouseButtons> server = ServerButtons();
         if (!server)
-            return ShownOnScreen(window) ? qt : Qt::MouseButtons();
+            return ShownOnScreen(window, dragLoss_.has_value()) ? qt : Qt::MouseButtons();
         asked_.start();
         serverSaid_ = *server;
         if ((*server & qt) == qt)
@@ -198,19 +194,15 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
     return disagreement_ == Disagreement::Believed ? serverSaid_ & qt : qt;
 }
 
-void PointerButtons::DragBegun(const QWidget& window) { activeInDrag_ = window.isActiveWindow(); }
+void PointerButtons::DragBegun(const QWidget& window)
+{
+    if (dragLoss_)
+        dragLoss_->DragBegun(window.isActiveWindow());
+}
 
 bool PointerButtons::TakenByCompositor(const QWidget& window)
 {
-    // A press on a window the compositor has not yet activated is no take:
-    // only a window that was active during the drag and no longer is.
-    if (!OnWayland())
-        return false;
-    if (window.isActiveWindow()) {
-        activeInDrag_ = true;
-        return false;
-    }
-    return activeInDrag_;
+    return dragLoss_ && dragLoss_->Taken(window.isActiveWindow());
 }
 
 } // namespace kobant
