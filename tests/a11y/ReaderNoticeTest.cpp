@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,11 +84,11 @@ TEST_F(ReaderNotices, APickUpAJumpAndItsTakeBack)
     Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up});
     EXPECT_EQ(TheBoardSays(), "行 1 列 1: 着地できる穴");
     Keys({Qt::Key_Return});
-    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    frm.menuUndo().action()->trigger();
     EXPECT_EQ(Told(), (Told_{"行 3 列 3 のピンを持ち上げました", "行 1 列 1 に着地しました。行 2 列 2 のピンを取りました",
                              "一手もどしました。行 1 列 1 のピンを 行 3 列 3 に戻し、行 2 列 2 にピンを戻しました"}));
     Told().clear();
-    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    frm.menuUndo().action()->trigger();
     EXPECT_EQ(Told(), Told_{}) << "nothing to take back, nothing told";
 }
 
@@ -109,7 +111,7 @@ TEST_F(ReaderNotices, APegPutBack)
         Told().clear();
         Keys(c.keys);
         // Escape lets go off the cells; the drag watch puts the peg back.
-        frm.timerDrag().Tick();
+        frm.dTimer().Tick();
         EXPECT_EQ(Told(), Told_{c.told});
         if (frm.board()->Cursor().Index() != 13)
             Keys({Qt::Key_Left});
@@ -141,11 +143,42 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
     EXPECT_EQ(Told()[2].rfind("box: おめでとうございます", 0), 0u) << Told()[2];
 }
 
+// Orca 48 handles a window's arrival ahead of the notices queued before it:
+// the end message waits until a reader has asked for the last jump's words.
+TEST_F(ReaderNotices, TheEndMessageWaitsForAReaderToTakeTheLastJump)
+{
+    frm.game().settings.MaxPinWidth = 3;
+    frm.game().settings.MaxPinHeight = 1;
+    ASSERT_TRUE(frm.StartGame());
+    QCoreApplication::processEvents();
+    // A reader busy elsewhere: it asks for each notice's words a moment later.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        QTimer::singleShot(50, [id] {
+            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
+                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
+        });
+    });
+    Told().clear();
+    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
+    const auto at = [](const std::string& start) {
+        const auto found = std::find_if(Told().begin(), Told().end(),
+                                        [&](const std::string& told) { return told.rfind(start, 0) == 0; });
+        return found - Told().begin();
+    };
+    const std::string jump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at("box: ") < std::ssize(Told()) && at(jump) < std::ssize(Told()); }, 5000));
+    EXPECT_LT(at(jump), at("box: おめでとうございます"));
+}
+
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)
 {
-    frm.timerCnt().SetEnabled(true);
+    frm.CntTimer().SetEnabled(true);
     for (int i = 0; i < 3; ++i)
-        frm.timerCnt().Tick();
+        frm.CntTimer().Tick();
     EXPECT_EQ(Told(), Told_{});
     Keys({Qt::Key_T});
     EXPECT_EQ(Told(), Told_{"経過時間 3 秒"});

@@ -10,7 +10,11 @@ namespace {
 
 class PegDragTest : public GameTest {
 protected:
-    void SetUp() override { StartBoard(5, 5); }
+    void SetUp() override
+    {
+        StartBoard(5, 5);
+        form.reported.clear();
+    }
 
     void Hover(int cell, int16 state) { game.pin_DragOver(static_cast<int16>(cell), 10, 10, state); }
 };
@@ -20,26 +24,30 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
     form.pin().SetVisible(13, false);
     for (int pressed : {1, 13}) {
         PickUp(pressed);
-        EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-        EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
-        EXPECT_FALSE(form.dTimerControl.enabled);
-        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+        EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+        EXPECT_FALSE(form.dTimer().enabled);
+        EXPECT_FALSE(form.CntTimer().enabled);
         EXPECT_EQ(form.dragsBegun, 0);
         EXPECT_EQ(game.fields().DragPin, 0);
+        EXPECT_EQ(game.LiftedPeg(), 0);
+        EXPECT_EQ(form.reported, Outcomes{}) << "nothing is picked up";
     }
 }
 
 TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     EXPECT_EQ(game.fields().DragPin, 13);
-    EXPECT_EQ(Tags(), "o.o.o .xxx. oxxxo .xxx. o.o.o");
-    EXPECT_EQ(Pictures(), "nnnnn npppn npcpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "*.*.* .ooo. *ooo* .ooo. *.*.*");
+    EXPECT_EQ(Pictures(), "..... .ooo. .o@o. .ooo. .....");
     EXPECT_EQ(cell(13).DragIcon, &form.dragPicture);
-    EXPECT_TRUE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(form.dragsBegun, 1);
+    EXPECT_EQ(game.LiftedPeg(), 13);
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{13}});
 }
 
 TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
@@ -48,8 +56,8 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
         for (int16 shift : {0, 1, 2, 4, 7}) {
             StartBoard(5, 5);
             game.pin_MouseDown(3, button, shift, 0, 0);
-            EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx") << button << ", " << shift;
-            EXPECT_TRUE(form.dTimerControl.enabled);
+            EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo") << button << ", " << shift;
+            EXPECT_TRUE(form.dTimer().enabled);
         }
     }
 }
@@ -57,21 +65,21 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
 TEST_F(PegDragTest, APegWithoutAJumpIsPickedUpButEveryDropPutsItBack)
 {
     PickUp(12);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_TRUE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_TRUE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(form.dragsBegun, 1);
     for (int target = 1; target <= 25; ++target) {
         PickUp(12);
         DropOn(target);
-        ASSERT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << target;
-        ASSERT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp") << target;
+        ASSERT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << target;
+        ASSERT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo") << target;
     }
 }
 
 TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(1, 0);
     EXPECT_EQ(cell(1).picture, &form.okPicture);
@@ -86,9 +94,9 @@ TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 {
-    Lay(".xx.x xxxxx xxxxx xxx.x xxxx.");
+    Lay(".oo.o ooooo ooooo ooo.o oooo.");
     PickUp(13);
-    ASSERT_EQ(Tags(), "oxx.x xxxxx xxxxx xxx.x xxxx.");
+    ASSERT_EQ(Tags(), "*oo.o ooooo ooooo ooo.o oooo.");
     form.pin().SetTag(4, CellTag::Ok);  // marked, but not at jump distance
     const std::string pictures = Pictures();
     for (int over : {13, 12, 3, 4, 25}) {
@@ -101,28 +109,29 @@ TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
 {
-    Lay("xx.xx xxxxx xxxxx xxxxx xxxxx");
+    Lay("oo.oo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(3, 0);
     DropOn(3);
-    EXPECT_EQ(Tags(), "xxxxx xx.xx xx.xx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "ppppp ppnpp ppnpp ppppp ppppp");
+    EXPECT_EQ(Tags(), "ooooo oo.oo oo.oo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "ooooo oo.oo oo.oo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 13);
     EXPECT_EQ(game.fields().UndoTo, 3);
     EXPECT_EQ(game.fields().UndoMid, 8);
-    EXPECT_TRUE(form.menuUndoControl.enabled);
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(form.menuUndo().enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{13}, outcome::Jumped{13, 8, 3}}));
 }
 
 TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     DropOn(1);
-    EXPECT_EQ(Tags(), "x.... ..xx. .x.x. .xxx. .....");
-    EXPECT_EQ(Pictures(), "pnnnn nnppn npnpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "o.... ..oo. .o.o. .ooo. .....");
+    EXPECT_EQ(Pictures(), "o.... ..oo. .o.o. .ooo. .....");
     EXPECT_EQ(game.fields().UndoMid, 7);
 }
 
@@ -136,10 +145,10 @@ class RefusedDropTest : public PegDragTest, public ::testing::WithParamInterface
 TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 {
     Play(3, 1);  // a move to take back, and the clock running
-    const char* board = "x.xxx xxxxx xx..x xxxxx xxxx.";
+    const char* board = "o.ooo ooooo oo..o ooooo oooo.";
     Lay(board);
     PickUp(12);
-    ASSERT_EQ(Tags(), "xoxxx xxxxx xx..x xxxxx xxxx.");
+    ASSERT_EQ(Tags(), "o*ooo ooooo oo..o ooooo oooo.");
     const std::string name = GetParam().name;
     if (name == "MarkedButHidden")
         form.pin().SetVisible(2, false);
@@ -148,14 +157,17 @@ TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 
     DropOn(GetParam().target);
     EXPECT_EQ(Tags(), board);
-    EXPECT_EQ(Pictures(), "pnppp ppppp ppnnp ppppp ppppn");
+    EXPECT_EQ(Pictures(), "o.ooo ooooo oo..o ooooo oooo.");
     EXPECT_EQ(game.fields().UndoFrom, 3);
     EXPECT_EQ(game.fields().UndoTo, 1);
     EXPECT_EQ(game.fields().UndoMid, 2);
-    EXPECT_TRUE(form.menuUndoControl.enabled);
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(form.menuUndo().enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    ASSERT_FALSE(form.reported.empty());
+    EXPECT_EQ(form.reported.back(), Outcome(outcome::Refused{static_cast<int16>(GetParam().target), 12}));
+    EXPECT_TRUE(form.Ends().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     const struct {
         int16 left, right;
@@ -176,41 +188,68 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
         form.leftButton = buttons.left;
         form.rightButton = buttons.right;
         game.dTimer_Timer();
-        EXPECT_TRUE(form.dTimerControl.enabled);
-        EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+        EXPECT_TRUE(form.dTimer().enabled);
+        EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{3}});
 }
 
 // The watch asks for the left and the right button only: a peg lifted by
 // the middle one goes back at its first tick, the button still held.
 TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     game.pin_MouseDown(3, 4, 0, 0, 0);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     form.middleButton = -32768;
     game.dTimer_Timer();
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
     game.pin_DragDrop(1, 0, 0);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << "a drop after the put-back makes no jump";
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << "a drop after the put-back makes no jump";
 }
 
 TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_FALSE(form.menuUndo().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    game.dTimer_Timer();  // a tick late: nothing is lifted, nothing to put back
+    EXPECT_EQ(form.reported.size(), 2u);
+}
+
+// A command chosen while a peg is lifted puts it back, and says so; with
+// nothing lifted it does nothing, here leaving the last jump's source empty.
+TEST_F(PegDragTest, ACommandPutsALiftedPegBackOnce)
+{
+    PickUp(3);
+    game.CancelDrag();
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    Play(3, 1);
+    form.reported.clear();
+    game.CancelDrag();
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "o..oo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(form.reported, Outcomes{});
 }
 
 // A release off the cells waits for the drag watch's next tick; a press can
@@ -218,23 +257,25 @@ TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
 // hole in cell 1 would take peg 9 by a jump that wraps round the row end.
 TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
-    ASSERT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+    ASSERT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
     PickUp(9);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp pppcp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooo@o ooooo ooooo ooooo");
     DropOn(1);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_FALSE(form.menuUndo().enabled);
+    // The first peg's put-back is part of the second press, not news of its own.
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PickedUp{9}, outcome::Refused{1, 9}}));
 }
 
 TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)
 {
     Play(3, 1);
     Play(5, 3);
-    EXPECT_EQ(Tags(), "x.x.. xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o.o.. ooooo ooooo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 5);
 }
 

@@ -16,7 +16,7 @@
 namespace kobant::gui {
 namespace {
 
-constexpr const char* Hovering = "Xoooo ooooo oo@oo ooooo ooooo";
+constexpr const char* Hovering = "^oooo ooooo oo@oo ooooo ooooo";
 constexpr const char* PutBack = ".oooo ooooo ooooo ooooo ooooo";
 
 class LostReleaseTest;
@@ -44,7 +44,7 @@ TEST_P(LostReleaseTest, FirstTickWithTheButtonsUpPutsThePegBackAndEndsTheDrag)
     GetParam().loseRelease(*this);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), PutBack);
-    EXPECT_FALSE(window.timerDrag().Enabled()) << "the drag watch stops";
+    EXPECT_FALSE(window.dTimer().Enabled()) << "the drag watch stops";
     EXPECT_FALSE(window.board()->Dragging());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer still carries the lifted peg";
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFixture.h"
 
+#include "tests/support/BoardText.h"
 #include "toolkit/qt/controls/MessageBox.h"
 
 #include <QAction>
@@ -76,23 +77,13 @@ void SettingsFixture::PlayALittle()
 GameState SettingsFixture::State() const
 {
     GameState state;
-    const ImageArray& cells = window.cells();
-    const int width = std::max<int>(1, window.game().settings.MaxPinWidth);
-    for (int i = 1; i <= cells.UBound(); ++i) {
-        const Cell& cell = cells[static_cast<int16>(i)];
-        state.board += cell.picture == window.cellPictures().curPinIcon ? '@'
-                       : cell.Tag == CellTag::Set                        ? 'o'
-                       : cell.Tag == CellTag::Ok                         ? '*'
-                                                                         : '.';
-        if (i % width == 0 && i < cells.UBound())
-            state.board += ' ';
-    }
+    state.board = kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
     const GameFields& f = window.game().fields();
     state.undoFrom = f.UndoFrom;
     state.undoMid = f.UndoMid;
     state.undoTo = f.UndoTo;
-    state.undoEnabled = window.menuUndo()->isEnabled();
-    state.seconds = window.lblTime()->text().toStdString();
+    state.undoEnabled = window.menuUndo().action()->isEnabled();
+    state.seconds = window.lblTime().label()->text().toStdString();
     state.settings = window.game().settings;
     return state;
 }
@@ -114,7 +105,7 @@ void SettingsFixture::ExpectTheBoardPlays()
     QTest::mousePress(handle, Qt::LeftButton, {}, At(picked));
     EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().curPinIcon)
         << "the peg on cell " << picked << " was not picked up";
-    EXPECT_TRUE(window.timerDrag().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
     if (from == 0) {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, At(picked));
         EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().pinIcon);
@@ -127,7 +118,7 @@ void SettingsFixture::ExpectTheBoardPlays()
     } else {
         // Cells further apart than the screen: the drop as the board would raise it.
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-10, -10));
-        if (window.timerDrag().Enabled())
+        if (window.dTimer().Enabled())
             window.game().dTimer_Timer();
         window.game().pin_MouseDown(static_cast<int16>(from), 1, 0, 0, 0);
         window.game().pin_DragDrop(1, 0, 0);

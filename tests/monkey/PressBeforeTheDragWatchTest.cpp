@@ -5,6 +5,7 @@
 // first stays lifted, with its landing marks still set.
 
 #include "QuietGameTimers.h"
+#include "tests/support/BoardText.h"
 #include "toolkit/qt/controls/FormTimer.h"
 #include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace kobant::monkey {
 namespace {
@@ -40,25 +40,13 @@ protected:
     void ReleaseOffTheWindow() { QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(-20, 60)); }
     void WatchTicks() { window.game().dTimer_Timer(); }
 
-    // o a peg, . a hole, * "ok", @ a cell that shows the sunken hole of a lifted peg.
     std::string Board() const
     {
-        std::string text;
-        const ImageArray& cells = window.cells();
-        for (int i = 1; i <= cells.UBound(); ++i) {
-            const Cell& cell = cells[static_cast<int16>(i)];
-            text += cell.picture == window.cellPictures().curPinIcon ? '@'
-                    : cell.Tag == CellTag::Set                        ? 'o'
-                    : cell.Tag == CellTag::Ok                         ? '*'
-                                                                      : '.';
-            if (i % 5 == 0 && i < cells.UBound())
-                text += ' ';
-        }
-        return text;
+        return kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
     }
 
     frmMain window;
-    QuietGameTimers quiet{window.timerCnt(), window.timerDrag(), sizeof(FormTimer)};
+    QuietGameTimers quiet{window.CntTimer(), window.dTimer(), sizeof(FormTimer)};
 };
 
 // Monkey seed 1, shrunk: press left on cell 5; release left over the gap
@@ -71,7 +59,7 @@ TEST_F(PressBeforeTheDragWatchTest, NoPegStaysLiftedOnceBothAreDown)
     Release(13);  // a refused drop
     WatchTicks();
     EXPECT_EQ(Board(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
 }
 
 // Monkey seed 7, shrunk: press left on cell 3; release left off the window;
@@ -86,7 +74,7 @@ TEST_F(PressBeforeTheDragWatchTest, TheSecondPegCannotLandWhereOnlyTheFirstCould
     WatchTicks();
     EXPECT_EQ(Board(), ".oooo ooooo ooooo ooooo ooooo") << "9 is no neighbour of 1: no jump joins them";
     EXPECT_EQ(window.game().fields().UndoTo, 0);
-    EXPECT_FALSE(std::as_const(window).menuUndo()->isEnabled());
+    EXPECT_FALSE(window.menuUndo().action()->isEnabled());
 }
 
 // Fuzzer, shrunk: press left on cell 3; move to cell 1; release off the

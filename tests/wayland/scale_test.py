@@ -40,8 +40,8 @@ def test(p, args):
     scale = p.scale
     check(f"at scale {scale} the window opens at its own size, {scale} pixels to each of its points")
     p.open_main_window(190, 226)
-    if p.s.pixel_scale != scale:
-        raise Failure(f"the output has {p.s.pixel_scale} pixels to a point, not {scale}")
+    if p.s.output_pixels_per_point() != scale:
+        raise Failure(f"the output has {p.s.output_pixels_per_point()} pixels to a point, not {scale}")
     p.expect_board("start", NEW_BOARD, f"first board, each picture's pixel {scale} x {scale}")
 
     check("the board holds only the pictures' colours and its own")
@@ -80,7 +80,7 @@ def test(p, args):
     # has framed it: its place is read again with every shot.
     deadline = time.monotonic() + STUCK_S
     while True:
-        x, y, _, _ = p.s.client_rect(p.s.window_titled("設定"))
+        x, y, w, h = p.s.client_rect(p.s.window_titled("設定") or dialog)
         p.shoot("settings")
         try:
             for what, rect in texts:
