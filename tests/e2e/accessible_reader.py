@@ -90,13 +90,18 @@ def release_at(args):
     box = application and seconds_box(application)
     if box is None:
         return 1
-    deadline = time.monotonic() + 90
+    # However slowly a loaded machine counts, only a clock that stops for
+    # a minute ends the wait.
+    last, deadline = -1, time.monotonic() + 60
     while time.monotonic() < deadline:
         seen = int(box.description or 0)
         if seen >= count:
             pyatspi.Registry.generateMouseEvent(x, y, 'b1r')
             print(seen)
             return 0
+        if seen != last:
+            last, deadline = seen, time.monotonic() + 60
+    sys.stderr.write(f'the seconds stood at {last} for 60 s\n')
     return 1
 
 

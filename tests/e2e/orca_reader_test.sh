@@ -54,7 +54,7 @@ key_then() {
     shift
     from=$(mark)
     xdotool key "$key"
-    poll 15 said_in_order "$from" "$@" ||
+    poll "$stuck_s" said_in_order "$from" "$@" ||
         fail "after $key Orca said: $(utterances_after "$from" | tr '\n' ' ') -- expected: $*"
     heard=$(utterances_after "$from")
 }
@@ -105,7 +105,7 @@ cursor_to() {
 # open: the menu must stay open all the same.
 menu_command() {
     xdotool key alt+g
-    poll 5 menu_open || fail "alt+g opened no menu"
+    poll "$stuck_s" menu_open || fail "alt+g opened no menu: $(windows_now)"
     sleep 0.3
     menu_open || fail "the menu alt+g opened closed again by itself"
     key_then "$1" "${@:2}"
@@ -118,12 +118,12 @@ start_window_manager
 start_orca "$echo_keys"
 program_env+=("${player_locale[@]}")
 start_program
-poll 30 focused_window_titled Kobant || fail "no window titled Kobant with the keyboard within 30 s"
+poll "$stuck_s" focused_window_titled Kobant || fail "no window titled Kobant with the keyboard within $stuck_s s: $(windows_now)"
 main_id=$(cat "$work/last_poll")
 cols=5
 
 check "the new game: Orca lands on the cursor's cell, the hole of row 1, column 1"
-poll 15 said_in_order 0 "$frame" "行 1 列 1$stop" "穴$stop" ||
+poll "$stuck_s" said_in_order 0 "$frame" "行 1 列 1$stop" "穴$stop" ||
     fail "Orca said at the start: $(utterances_after 0 | tr '\n' ' ')"
 
 check "the arrow keys: one cell each, with what it holds, also into a new row"
@@ -159,7 +159,7 @@ check "T tells the seconds"
 from=$(mark)
 xdotool key t
 seconds_told() { utterances_after "$from" | grep -q "^'経過時間 [0-9][0-9]* 秒${told_stop:+\\.}'"; }
-poll 15 seconds_told || fail "T told no seconds: $(utterances_after "$from" | tr '\n' ' ')"
+poll "$stuck_s" seconds_told || fail "T told no seconds: $(utterances_after "$from" | tr '\n' ' ')"
 
 check "a new game by the start command, and by the start button"
 menu_command s "${notice[@]}" "新しいゲームを始めました。5 行 5 列、穴は 行 1 列 1$told_stop"
@@ -219,9 +219,9 @@ end_message_heard() {
     local tab=$'\t'
     [[ $(utterances_after 0) == *"'おめでとうございます||残り : ${tab}1個|時間 : ${tab}"[0-9]*"秒$told_stop'"* ]]
 }
-poll 10 end_message_heard ||
+poll "$stuck_s" end_message_heard ||
     fail "the end message was not read whole: $(utterances_after 0 | tail -n 4 | tr '\n' ' ')"
-poll 5 focused_window_titled KOBANT || fail "no message box titled KOBANT has the keyboard"
+poll "$stuck_s" focused_window_titled KOBANT || fail "no message box titled KOBANT has the keyboard: $(windows_now)"
 said_once() {
     local n
     n=$(utterances_after 0 | grep -c "^'$1") || true

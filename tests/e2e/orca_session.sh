@@ -18,7 +18,7 @@ start_speech_server() {
     local socket=$work/runtime/speech-dispatcher/speechd.sock
     "${session_env[@]}" /usr/bin/python3 "$here/speech_server.py" "$socket" "$spoken" >"$work/speech.log" 2>&1 </dev/null &
     speech_pid=$!
-    poll 10 test -S "$socket" || fail "the speech server did not start: $(cat "$work/speech.log")"
+    poll "$stuck_s" test -S "$socket" || fail "the speech server did not start: $(cat "$work/speech.log")"
 }
 
 # Key echo off as the player would have saved it: Orca 43 and 48 take it
