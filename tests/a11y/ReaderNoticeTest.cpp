@@ -212,6 +212,41 @@ TEST_F(ReaderNotices, TheEndMessageWaitsForAReaderToTakeTheLastJump)
     EXPECT_LT(at(jump), at("box: おめでとうございます"));
 }
 
+// A reader that reads the pick-up's notice late, while the end message
+// waits: that read is no read of the last jump, and the wait goes on.
+TEST_F(ReaderNotices, AnEarlierNoticeReadLateDoesNotEndTheWait)
+{
+    frm.game().settings.MaxPinWidth = 3;
+    frm.game().settings.MaxPinHeight = 1;
+    ASSERT_TRUE(frm.StartGame());
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        // The first notice a while after the keys, the next later still.
+        static int shown = 0;
+        QTimer::singleShot(shown++ == 0 ? 200 : 400, [id] {
+            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
+                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
+        });
+    });
+    Told().clear();
+    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
+    const auto at = [](const std::string& start) {
+        const auto found = std::find_if(Told().begin(), Told().end(),
+                                        [&](const std::string& told) { return told.rfind(start, 0) == 0; });
+        return found - Told().begin();
+    };
+    const std::string pickUp = "read: 行 1 列 3 のピンを持ち上げました";
+    const std::string jump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at("box: ") < std::ssize(Told()) && at(jump) < std::ssize(Told()); }, 5000));
+    ASSERT_LT(at(pickUp), std::ssize(Told()));
+    EXPECT_LT(at(pickUp), at(jump));
+    EXPECT_LT(at(jump), at("box: おめでとうございます"));
+}
+
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)
 {
     frm.CntTimer().SetEnabled(true);

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <utility>
 
 namespace kobant {
@@ -149,11 +151,15 @@ void WaitForReadersToTakeLastNotice(QWidget& host, int ms)
     };
     if (taken() || Waiting())
         return;
-    QEventLoop loop;
-    Waiting() = &loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    if (!taken())
+    // Any notice read wakes the wait; a late reader of an earlier one must
+    // not end it.
+    const QDeadlineTimer deadline(ms);
+    while (!taken() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        Waiting() = &loop;
+        QTimer::singleShot(std::chrono::milliseconds(deadline.remainingTime()), &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     Waiting() = nullptr;
 }
 
