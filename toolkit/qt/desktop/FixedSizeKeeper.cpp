@@ -24,22 +24,14 @@ bool FixedSizeKeeper::Strayed() const
 
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && event->type() == QEvent::Resize && !pending_ && tries_ < MostTries && Strayed()) {
-        // Asked again once the platform has finished applying the size it
-        // was given, or it would apply it over the answer.
-        pending_ = true;
+    // Answered at once, before the window is painted at the size it was
+    // given: sway answers every size the window shows with a configure of
+    // that size, and two sizes shown would bounce between them.
+    if (watched == &window_ && event->type() == QEvent::Resize && tries_ < MostTries && Strayed()) {
         ++tries_;
-        QMetaObject::invokeMethod(
-            this, [this] { Restore(); }, Qt::QueuedConnection);
+        window_.resize(window_.minimumSize());
     }
     return false;
-}
-
-void FixedSizeKeeper::Restore()
-{
-    pending_ = false;
-    if (Strayed())
-        window_.resize(window_.minimumSize());
 }
 
 } // namespace kobant

@@ -22,11 +22,9 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool Strayed() const;
-    void Restore();
 
     QWidget& window_;
     int tries_ = 0;
-    bool pending_ = false;
 };
 
 } // namespace kobant
