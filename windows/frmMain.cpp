@@ -146,6 +146,7 @@ void frmMain::BuildMenu()
     QMenuBar* bar = menuBar();
     menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = bar->addMenu(QStringLiteral("ゲーム(&G)"));
+    connect(menuGame_, &QMenu::aboutToShow, this, [this] { TellMenuOpened(*menuGame_); });
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
     connect(menuStart_, &QAction::triggered, this, [this] {
         menuStart_Click();

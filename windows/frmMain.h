@@ -14,6 +14,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -75,6 +77,8 @@ private:
     void Tell(const std::string& text);
     void TellNewGame(std::string text);
     void TellSeconds();
+    void TellMenuOpened(const QMenu& menu);
+    void TellAfterFocus(std::function<void()> tell);
     void BuildStrip();
     void BuildMenu();
 

@@ -58,13 +58,13 @@ for ((game = 1; game <= games; game++)); do
         drags=$((drags + 1))
         sleep 0.05
     done
-    if ! poll 15 focused_window_titled KOBANT; then
+    if ! poll "$stuck_s" focused_window_titled KOBANT; then
         shoot "game${game}_lost"
         fail "game $game: no end message after its ${#winning_game[@]} jumps; the board reads" \
             "'$(board_state 5)': a jump was lost (see $shot)"
     fi
     xdotool key Return
-    poll 5 no_window_titled KOBANT || fail "game $game: Enter did not close the end message"
+    poll "$stuck_s" no_window_titled KOBANT || fail "game $game: Enter did not close the end message: $(windows_now)"
     focus_main_window
     expect_board "game${game}_won" "$won_board" "game $game, after its end message"
     click_at 23 $((menu_h + 16))

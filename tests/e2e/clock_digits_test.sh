@@ -19,7 +19,24 @@ targets=("${test_args[@]:1}")
 # between the test and the program's process.
 faketime_library=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1) ||
     { echo "SKIP: no libfaketime (Debian: faketime)"; exit 77; }
-program_env+=(LD_PRELOAD="$faketime_library" FAKETIME="+0 x$speed")
+# The clock runs fast only from a minute after the program started. At that
+# speed every timeout in the program is as much shorter: the 25 s a D-Bus
+# call may wait become 12.5 ms, and on a loaded machine the accessibility
+# bridge was seen giving up at start-up, which no player meets. The program
+# starts and a reader finds it at the real speed, then the clock jumps ahead
+# by a minute's worth and runs fast; its seconds count only from a pick-up.
+program_env+=(LD_PRELOAD="$faketime_library" FAKETIME="+0 x$speed" FAKETIME_START_AFTER_SECONDS="$stuck_s")
+
+# Waits for the moment the program's clock starts to run fast.
+wait_for_the_fast_clock() {
+    local started ticks
+    started=$(awk '{ print $22 }' "/proc/$program_pid/stat")
+    ticks=$(getconf CLK_TCK)
+    until awk -v started="$started" -v ticks="$ticks" -v after="$stuck_s" \
+        '{ exit !($1 > started / ticks + after + 1) }' /proc/uptime; do
+        sleep 0.2
+    done
+}
 # A sanitizer's runtime would refuse to come after libfaketime.
 [[ -n ${ASAN_OPTIONS-} ]] && program_env+=(ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0")
 with_accessibility=1
@@ -53,20 +70,27 @@ open_main_window 190 226
 cols=5
 expect_client_size 190 226
 learn_board_background 5
-poll 10 reader seconds || fail "no screen reader finds the seconds box: $(cat "$work/last_poll")"
+poll "$stuck_s" reader seconds || fail "no screen reader finds the seconds box: $(cat "$work/last_poll")"
 
 check "a 3 x 1 board, the seconds at 0"
 new_board 3 1
 expect_client_size 116 78
 expect_board three_by_one "oPP" "new 3 x 1 board"
 expect_seconds_whole 0
+wait_for_the_fast_clock
 
 for target in "${targets[@]}"; do
     if ((target == 32767)); then
         check "the clock runs to its end, 32767 seconds, at $speed times the speed"
         drag_cell 3 3
-        poll 90 eval '[[ $(settled_seconds) == 32767 ]]' ||
-            fail "the seconds did not stop at 32767 but read '$(reader seconds)'"
+        # However slowly a loaded machine counts, only a clock that stops
+        # short of the end for a minute fails.
+        until [[ $(settled_seconds) == 32767 ]]; do
+            counted=$(reader seconds) || counted=none
+            [[ $counted != "${last_counted-}" ]] && last_counted=$counted moved_ms=$(now_ms)
+            (($(now_ms) - moved_ms < stuck_s * 1000)) ||
+                fail "the seconds stopped at $counted for $stuck_s s, short of 32767"
+        done
         shoot at_limit
         expect_board at_limit "oPP" "the board with its peg put back"
         expect_seconds_whole 32767
@@ -78,17 +102,19 @@ for target in "${targets[@]}"; do
     seen=$(reader release-at "$target" $((main_x + at_one[0])) $((main_y + at_one[1]))) ||
         fail "the seconds never reached $target while the peg was held"
     let_go_ms=$(now_ms)
-    poll 5 focused_window_titled KOBANT || fail "no end message after the jump 3 -> 1"
+    poll "$stuck_s" focused_window_titled KOBANT || fail "no end message after the jump 3 -> 1: $(windows_now)"
     # The clock may run on until the release reaches the program, however
     # long a loaded machine takes, but not while the end message is up.
     slack=$((speed * (($(now_ms) - let_go_ms) / 1000 + 1)))
     xdotool key Return
-    poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
+    poll "$stuck_s" no_window_titled KOBANT || fail "Enter did not close the end message: $(windows_now)"
     count=$(settled_seconds) || fail "the seconds still run after the game's end"
     ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
     expect_board "ended_$count" "Poo" "the board after the last jump"
     expect_seconds_whole "$count"
-    new_game_by_menu
+    # The start button, not the menu: on the fast clock Qt's 100 ms for a
+    # popup's focus to arrive are 50 us, and the menus are the keys tests'.
+    click_at 23 $((menu_h + 16))
     expect_board "new_after_$count" "oPP" "a new 3 x 1 game"
 done
 

@@ -18,14 +18,14 @@ cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols
 expect_focus() {
     local wanted
     wanted="$(cell_name "$1") | $2"
-    poll 3 eval '[[ $(reader focus) == "$wanted" ]]' ||
+    poll "$stuck_s" eval '[[ $(reader focus) == "$wanted" ]]' ||
         fail "the reader's focused cell is '$(reader focus || echo none)', expected '$wanted'"
 }
 
 # Waits for the reader's view of the board to be $1 (see accessible_reader.py).
 expect_heard_board() {
     local wanted=$1
-    poll 3 eval '[[ $(reader board) == "$wanted" ]]' ||
+    poll "$stuck_s" eval '[[ $(reader board) == "$wanted" ]]' ||
         fail "$2: the reader hears the board as '$(reader board || echo nothing)', expected '$1'"
 }
 
@@ -33,7 +33,7 @@ expect_heard_board() {
 start_listening() {
     { reader listen 110 >"$work/heard" 2>"$work/listener.log" || true; } &
     listener_pid=$!
-    poll 5 grep -q listening "$work/heard" || fail "the accessibility listener did not start: $(cat "$work/listener.log")"
+    poll "$stuck_s" grep -q listening "$work/heard" || fail "the accessibility listener did not start: $(cat "$work/listener.log")"
 }
 stop_listening() { [[ -n ${listener_pid-} ]] && stop_process "$listener_pid"; }
 cleanups+=(stop_listening)
@@ -48,7 +48,7 @@ arrow() {
     xdotool key "$1"
     wanted="focus $(cell_name "$2") | $3"
     heard_it() { (($(heard_count) > before)) && [[ $(heard_last) == "$wanted" ]]; }
-    poll 3 heard_it || fail "after $1 the reader heard '$(heard_last)', expected '$wanted'"
+    poll "$stuck_s" heard_it || fail "after $1 the reader heard '$(heard_last)', expected '$wanted'"
 }
 
 # The cursor's cell, kept by the test, and the keys that take it to cell $1.
@@ -71,7 +71,7 @@ learn_board_background 5
 expect_board start "$new_board" "first board"
 
 check "the board has the keyboard from the start: the reader is on cell 1"
-poll 10 reader board || fail "no screen reader finds the board: $(cat "$work/last_poll")"
+poll "$stuck_s" reader board || fail "no screen reader finds the board: $(cat "$work/last_poll")"
 expect_heard_board "$new_board" "a new game"
 expect_focus 1 穴
 
@@ -113,13 +113,13 @@ for jump in "${jumps[@]}"; do
 done
 
 check "the end message congratulates, with one peg left"
-poll 5 focused_window_titled KOBANT || fail "no message box titled KOBANT after the last jump"
-poll 5 reader message || fail "the reader finds no message box: $(cat "$work/last_poll")"
+poll "$stuck_s" focused_window_titled KOBANT || fail "no message box titled KOBANT after the last jump: $(windows_now)"
+poll "$stuck_s" reader message || fail "the reader finds no message box: $(cat "$work/last_poll")"
 message=$(reader message)
 grep -qx 'おめでとうございます' <<<"$message" || fail "the end message lacks おめでとうございます: $message"
 grep -qxF $'残り : \t1個' <<<"$message" || fail "the end message lacks '残り : <tab>1個': $message"
 xdotool key Return
-poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
+poll "$stuck_s" no_window_titled KOBANT || fail "Enter did not close the end message: $(windows_now)"
 expect_heard_board "ooooo ooooo ooPoo ooooo ooooo" "the board after the game"
 expect_board game_over "ooooo ooooo ooPoo ooooo ooooo" "the board after the game"
 

@@ -23,7 +23,6 @@ expect_put_back() {
     ! why=$(pointer_is pindrag.xpm) || fail "$2: the pointer still carries the lifted peg"
     # Inside the window again, the pointer is the window's own.
     pointer_to "${cell_13[@]}"
-    sleep 0.1
     expect_pointer_back "$normal_pointer" "$2: over the board"
     # The clock ticks once a second; a drag watch left running wakes the
     # program a thousand times.
@@ -40,7 +39,7 @@ expect_peg_lifted() {
         shoot "$1"
         [[ $(cell_state 13) == s ]]
     }
-    poll 3 lifted "$1" || fail "the peg of 13 held over 1: cell 13 reads '$(cell_state 13)', not sunken (see $shot)"
+    poll "$stuck_s" lifted "$1" || fail "the peg of 13 held over 1: cell 13 reads '$(cell_state 13)', not sunken (see $shot)"
 }
 
 open_main_window 190 226
@@ -49,7 +48,6 @@ expect_client_size 190 226
 learn_board_background 5
 read -r -a cell_13 <<<"$(cell_centre 13)"
 pointer_to "${cell_13[@]}"
-sleep 0.1
 normal_pointer=$(pointer_signature)
 
 case $way in
@@ -58,21 +56,20 @@ minimise)
     hold_cell_over 13 1
     expect_peg_lifted held
     xdotool windowminimize "$main_id"
-    poll 5 window_iconic "$main_id" || fail "the window manager did not minimise the window"
+    poll "$stuck_s" window_iconic "$main_id" || fail "the window manager did not minimise the window: $(window_state_now "$main_id")"
     release
     xdotool windowactivate "$main_id"
-    poll 5 window_viewable "$main_id" || fail "the window did not come back"
+    poll "$stuck_s" window_viewable "$main_id" || fail "the window did not come back: $(window_state_now "$main_id")"
     ;;
 desktop)
     check "the window manager's key for the next desktop pressed while a peg is held"
     hold_cell_over 13 1
     expect_peg_lifted held
-    # A loaded machine has kept openbox from switching for over 5 s.
     xdotool key ctrl+alt+Right
-    poll 15 eval '! window_viewable "$main_id"' || fail "ctrl+alt+Right left the window on the screen"
+    poll "$stuck_s" eval '! window_viewable "$main_id"' || fail "ctrl+alt+Right left the window on the screen: $(window_state_now "$main_id")"
     release
     xdotool key ctrl+alt+Left
-    poll 15 window_viewable "$main_id" || fail "ctrl+alt+Left did not bring the window back"
+    poll "$stuck_s" window_viewable "$main_id" || fail "ctrl+alt+Left did not bring the window back: $(window_state_now "$main_id")"
     ;;
 menu)
     check "the menu opened by alt+g while a peg is held, the button let go over it, Escape"

@@ -17,7 +17,7 @@ readonly jumped="PooPP PPPPP PPPPP PPPPP PPPPP"
 restart_program() {
     stop_process "$program_pid"
     start_program
-    poll 30 focused_window_titled Kobant || fail "no window titled Kobant with the keyboard after a restart"
+    poll "$stuck_s" focused_window_titled Kobant || fail "no window titled Kobant with the keyboard after a restart: $(windows_now)"
     main_id=$(cat "$work/last_poll")
     read_geometry "$main_id"
     main_x=$win_x main_y=$win_y
@@ -30,9 +30,9 @@ title_region() { printf '%s[60x%d+%d+%d]' "$1" "$menu_h" "$main_x" "$main_y"; }
 menu_key() {
     xdotool key "$1"
     if [[ $2 == open ]]; then
-        poll 5 menu_open || fail "after $1 no menu is open"
+        poll "$stuck_s" menu_open || fail "after $1 no menu is open: $(windows_now)"
     else
-        poll 5 eval '! menu_open' || fail "after $1 the menu is still open"
+        poll "$stuck_s" eval '! menu_open' || fail "after $1 the menu is still open: $(windows_now)"
     fi
 }
 
@@ -42,21 +42,21 @@ expect_title_held() {
         shoot "$1"
         regions_equal "$(title_region "$shot")" "$(title_region "$work/title_open.png")"
     }
-    poll 3 title_held "$1" || fail "$2: the menu bar holds the keys but its title does not show it (see $shot)"
+    poll "$stuck_s" title_held "$1" || fail "$2: the menu bar holds the keys but its title does not show it (see $shot)"
     regions_equal "$(title_region "$shot")" "$(title_region "$work/title_plain.png")" &&
         fail "$2: the held title looks as the plain one"
     return 0
 }
 
 settings_closed_by() {
-    poll 5 focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定"
+    poll "$stuck_s" focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定 with the keyboard: $(windows_now)"
     xdotool key "$1"
-    poll 5 no_window_titled 設定 || fail "$1 left the settings dialog open"
+    poll "$stuck_s" no_window_titled 設定 || fail "$1 left the settings dialog open: $(windows_now)"
 }
 
 # A jump from 3 over 2 into 1, by the keys only; the reader is on the board.
 expect_keys_play() {
-    poll 5 eval '[[ $(reader focus) == 行* ]]' ||
+    poll "$stuck_s" eval '[[ $(reader focus) == 行* ]]' ||
         fail "$1: the reader is on '$(reader focus || echo nothing)', not on a cell of the board"
     xdotool key --delay 40 Up Up Up Up Left Left Left Left Right Right space Left Left Return
     expect_board "$2" "$jumped" "$1: a jump by the keys from 3 into 1"

@@ -64,7 +64,7 @@ for size in "1 3 o P P" "2 2 oP PP"; do
         read_geometry "$main_id"
         ((win_h == menu_h + client_height))
     }
-    poll 3 height_is || fail "the $width x $height window is $((win_h - menu_h)) high below the menu bar, expected $client_height"
+    poll "$stuck_s" height_is || fail "the $width x $height window is $((win_h - menu_h)) high below the menu bar, expected $client_height"
     main_x=$win_x main_y=$win_y
     shoot "narrow_$width"
     keep_shot "board-$width-by-$height"

@@ -20,7 +20,6 @@ check "a dragged peg jumps from 13 over 7 into 1, the pointer carrying it"
 read -r -a from <<<"$(cell_centre 13)"
 read -r -a to <<<"$(cell_centre 1)"
 pointer_to "${from[@]}"
-sleep 0.1
 normal_pointer=$(pointer_signature)
 press_at "${from[@]}"
 pointer_glide "${from[@]}" "${to[@]}"
@@ -29,7 +28,7 @@ hover_shown() {
     shoot jump_hover
     [[ $(board_state 5) == "rPPPP PPPPP PPsPP PPPPP PPPPP" ]]
 }
-poll 3 hover_shown ||
+poll "$stuck_s" hover_shown ||
     fail "with the peg of 13 held over cell 1 the board reads '$(board_state 5)'," \
         "expected 13 sunken, 1 raised and nothing drawn over them (see $shot)"
 expect_pointer_carries_peg "over the board"
@@ -56,7 +55,6 @@ expect_pointer_carries_peg "over the strip"
 release
 expect_board strip_released "$after_jump" "after letting go over the strip"
 pointer_to "${from[@]}"
-sleep 0.1
 expect_pointer_back "$normal_pointer" "back over the board after a put-back"
 
 check "a peg dropped on a hole it cannot jump to goes back"
@@ -88,13 +86,13 @@ clock_moved() {
     shoot seconds
     ! seconds_show_zero
 }
-poll 3 clock_moved || fail "the seconds still show 0 three seconds after the first pick-up (see $shot)"
+poll "$stuck_s" clock_moved || fail "the seconds still show 0 $stuck_s s after the first pick-up (see $shot)"
 
 check "Escape leaves the settings dialog without touching the game"
 open_settings
 xdotool type 9
 xdotool key Escape
-poll 5 no_window_titled 設定 || fail "Escape left the settings dialog open"
+poll "$stuck_s" no_window_titled 設定 || fail "Escape left the settings dialog open: $(windows_now)"
 expect_client_size 264 152
 expect_board cancelled "PPPPPPP oPPPPPP oPPPPPP" "after cancelling the settings"
 
@@ -108,18 +106,17 @@ open_settings
 xdotool type 000
 xdotool key Return
 warning_shown() { focused_window_titled KOBANT >/dev/null && visible_window_titled 設定 >/dev/null; }
-poll 5 warning_shown || fail "no warning titled KOBANT over the settings dialog after a width of 000"
+poll "$stuck_s" warning_shown || fail "no warning titled KOBANT over the settings dialog after a width of 000: $(windows_now)"
 xdotool key Return
-poll 5 no_window_titled KOBANT || fail "Enter did not close the warning"
+poll "$stuck_s" no_window_titled KOBANT || fail "Enter did not close the warning: $(windows_now)"
 visible_window_titled 設定 >/dev/null || fail "the settings dialog closed after refusing a width of 000"
 if ! with_window_manager; then
     # Nothing gives the dialog the keyboard back but a click, on a part of it
     # that does nothing. "000" left unselected would take no digit.
     read_geometry "$dialog_id"
     xdotool mousemove $((win_x + win_w - 20)) $((win_y + 10)) click 1
-    sleep 0.1
 fi
-poll 5 focused_window_titled 設定 || fail "the settings dialog did not get the keyboard back from the warning"
+poll "$stuck_s" focused_window_titled 設定 || fail "the settings dialog did not get the keyboard back from the warning: $(windows_now)"
 enter_board_size 3 1
 
 check "a game played to its end shows the result and locks the board"
@@ -133,10 +130,10 @@ message_box_shown() {
     read_geometry "$id"
     ((win_w >= 100 && win_h >= 50))
 }
-poll 5 message_box_shown || fail "no message box titled KOBANT after the last jump"
+poll "$stuck_s" message_box_shown || fail "no message box titled KOBANT after the last jump: $(windows_now)"
 shoot end_message
 xdotool key Return
-poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
+poll "$stuck_s" no_window_titled KOBANT || fail "Enter did not close the end message: $(windows_now)"
 expect_board game_over "Poo" "board after the game's end"
 read -r -a from <<<"$(cell_centre 1)"
 press_at "${from[@]}"
@@ -149,7 +146,7 @@ release
 check "the quit command ends the program with status 0"
 menu_command x
 program_ended() { ! program_running; }
-poll 5 program_ended || fail "the program still runs 5 s after alt+g, x"
+poll "$stuck_s" program_ended || fail "the program still runs $stuck_s s after alt+g, x: $(windows_now)"
 status=0
 wait "$program_pid" || status=$?
 program_pid=

@@ -30,7 +30,7 @@ TEST_F(GameEndTest, OnePegLeftIsCongratulated)
               (std::vector<Outcome>{outcome::PickedUp{3}, outcome::Jumped{3, 2, 1},
                                     outcome::Ended{1, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒"}}));
     ExpectOver();
-    EXPECT_EQ(Tags(), "x..");  // the final position stays on show
+    EXPECT_EQ(Tags(), "o..");  // the final position stays on show
 }
 
 TEST_F(GameEndTest, StuckPegsAreCountedWithTheSecondsOnTheClock)
@@ -71,14 +71,14 @@ TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
     EXPECT_EQ(game.fields().UndoMid, 0);
     EXPECT_FALSE(form.menuUndo().enabled);
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), "x..");
+    EXPECT_EQ(Tags(), "o..");
     ExpectOver();
 }
 
 TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
 {
     StartBoard(5, 1);
-    Lay(".xx.x");
+    Lay(".oo.o");
     form.pin().SetVisible(5, false);
     Play(3, 1);
     ASSERT_EQ(form.Ends().size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
 TEST_F(GameEndTest, AJumpThatLeavesAJumpDoesNotEndTheGame)
 {
     StartBoard(5, 1);
-    Lay(".xxxx");
+    Lay(".oooo");
     form.reported.clear();
     Play(3, 1);
     EXPECT_EQ(form.reported, (std::vector<Outcome>{outcome::PickedUp{3}, outcome::Jumped{3, 2, 1}}));

@@ -24,8 +24,8 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
     form.pin().SetVisible(13, false);
     for (int pressed : {1, 13}) {
         PickUp(pressed);
-        EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-        EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+        EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+        EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
         EXPECT_FALSE(form.dTimer().enabled);
         EXPECT_FALSE(form.CntTimer().enabled);
         EXPECT_EQ(form.dragsBegun, 0);
@@ -37,11 +37,11 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
 
 TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     EXPECT_EQ(game.fields().DragPin, 13);
-    EXPECT_EQ(Tags(), "o.o.o .xxx. oxxxo .xxx. o.o.o");
-    EXPECT_EQ(Pictures(), "nnnnn npppn npcpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "*.*.* .ooo. *ooo* .ooo. *.*.*");
+    EXPECT_EQ(Pictures(), "..... .ooo. .o@o. .ooo. .....");
     EXPECT_EQ(cell(13).DragIcon, &form.dragPicture);
     EXPECT_TRUE(form.dTimer().enabled);
     EXPECT_TRUE(form.CntTimer().enabled);
@@ -56,7 +56,7 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
         for (int16 shift : {0, 1, 2, 4, 7}) {
             StartBoard(5, 5);
             game.pin_MouseDown(3, button, shift, 0, 0);
-            EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx") << button << ", " << shift;
+            EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo") << button << ", " << shift;
             EXPECT_TRUE(form.dTimer().enabled);
         }
     }
@@ -65,21 +65,21 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
 TEST_F(PegDragTest, APegWithoutAJumpIsPickedUpButEveryDropPutsItBack)
 {
     PickUp(12);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_TRUE(form.dTimer().enabled);
     EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(form.dragsBegun, 1);
     for (int target = 1; target <= 25; ++target) {
         PickUp(12);
         DropOn(target);
-        ASSERT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << target;
-        ASSERT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp") << target;
+        ASSERT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << target;
+        ASSERT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo") << target;
     }
 }
 
 TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(1, 0);
     EXPECT_EQ(cell(1).picture, &form.okPicture);
@@ -94,9 +94,9 @@ TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 {
-    Lay(".xx.x xxxxx xxxxx xxx.x xxxx.");
+    Lay(".oo.o ooooo ooooo ooo.o oooo.");
     PickUp(13);
-    ASSERT_EQ(Tags(), "oxx.x xxxxx xxxxx xxx.x xxxx.");
+    ASSERT_EQ(Tags(), "*oo.o ooooo ooooo ooo.o oooo.");
     form.pin().SetTag(4, CellTag::Ok);  // marked, but not at jump distance
     const std::string pictures = Pictures();
     for (int over : {13, 12, 3, 4, 25}) {
@@ -109,12 +109,12 @@ TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
 {
-    Lay("xx.xx xxxxx xxxxx xxxxx xxxxx");
+    Lay("oo.oo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(3, 0);
     DropOn(3);
-    EXPECT_EQ(Tags(), "xxxxx xx.xx xx.xx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "ppppp ppnpp ppnpp ppppp ppppp");
+    EXPECT_EQ(Tags(), "ooooo oo.oo oo.oo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "ooooo oo.oo oo.oo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 13);
     EXPECT_EQ(game.fields().UndoTo, 3);
     EXPECT_EQ(game.fields().UndoMid, 8);
@@ -127,11 +127,11 @@ TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
 
 TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     DropOn(1);
-    EXPECT_EQ(Tags(), "x.... ..xx. .x.x. .xxx. .....");
-    EXPECT_EQ(Pictures(), "pnnnn nnppn npnpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "o.... ..oo. .o.o. .ooo. .....");
+    EXPECT_EQ(Pictures(), "o.... ..oo. .o.o. .ooo. .....");
     EXPECT_EQ(game.fields().UndoMid, 7);
 }
 
@@ -145,10 +145,10 @@ class RefusedDropTest : public PegDragTest, public ::testing::WithParamInterface
 TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 {
     Play(3, 1);  // a move to take back, and the clock running
-    const char* board = "x.xxx xxxxx xx..x xxxxx xxxx.";
+    const char* board = "o.ooo ooooo oo..o ooooo oooo.";
     Lay(board);
     PickUp(12);
-    ASSERT_EQ(Tags(), "xoxxx xxxxx xx..x xxxxx xxxx.");
+    ASSERT_EQ(Tags(), "o*ooo ooooo oo..o ooooo oooo.");
     const std::string name = GetParam().name;
     if (name == "MarkedButHidden")
         form.pin().SetVisible(2, false);
@@ -157,7 +157,7 @@ TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 
     DropOn(GetParam().target);
     EXPECT_EQ(Tags(), board);
-    EXPECT_EQ(Pictures(), "pnppp ppppp ppnnp ppppp ppppn");
+    EXPECT_EQ(Pictures(), "o.ooo ooooo oo..o ooooo oooo.");
     EXPECT_EQ(game.fields().UndoFrom, 3);
     EXPECT_EQ(game.fields().UndoTo, 1);
     EXPECT_EQ(game.fields().UndoMid, 2);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     const struct {
         int16 left, right;
@@ -189,7 +189,7 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
         form.rightButton = buttons.right;
         game.dTimer_Timer();
         EXPECT_TRUE(form.dTimer().enabled);
-        EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+        EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
     EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{3}});
@@ -199,31 +199,31 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 // the middle one goes back at its first tick, the button still held.
 TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     game.pin_MouseDown(3, 4, 0, 0, 0);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     form.middleButton = -32768;
     game.dTimer_Timer();
     EXPECT_FALSE(form.dTimer().enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
     game.pin_DragDrop(1, 0, 0);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << "a drop after the put-back makes no jump";
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << "a drop after the put-back makes no jump";
 }
 
 TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
     EXPECT_FALSE(form.dTimer().enabled);
     EXPECT_TRUE(form.CntTimer().enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_FALSE(form.menuUndo().enabled);
     EXPECT_EQ(game.LiftedPeg(), 0);
     EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
@@ -239,16 +239,16 @@ TEST_F(PegDragTest, ACommandPutsALiftedPegBackOnce)
     PickUp(3);
     game.CancelDrag();
     EXPECT_FALSE(form.dTimer().enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(game.LiftedPeg(), 0);
     EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
 
     Play(3, 1);
     form.reported.clear();
     game.CancelDrag();
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "pnnpp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "o..oo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(form.reported, Outcomes{});
 }
 
@@ -257,15 +257,15 @@ TEST_F(PegDragTest, ACommandPutsALiftedPegBackOnce)
 // hole in cell 1 would take peg 9 by a jump that wraps round the row end.
 TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
-    ASSERT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+    ASSERT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
     PickUp(9);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp pppcp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooo@o ooooo ooooo ooooo");
     DropOn(1);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_FALSE(form.menuUndo().enabled);
     // The first peg's put-back is part of the second press, not news of its own.
     EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PickedUp{9}, outcome::Refused{1, 9}}));
@@ -275,7 +275,7 @@ TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)
 {
     Play(3, 1);
     Play(5, 3);
-    EXPECT_EQ(Tags(), "x.x.. xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o.o.. ooooo ooooo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 5);
 }
 

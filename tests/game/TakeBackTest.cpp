@@ -29,8 +29,8 @@ TEST_F(TakeBackTest, PutsTheLastJumpBackAndLeavesTheClockRunning)
     form.reported.clear();
     game.menuUndo_Click();
     EXPECT_EQ(form.reported, (Outcomes{outcome::TakenBack{3, 2, 1}}));
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
     EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(game.fields().TimeCnt, 2);
@@ -46,13 +46,13 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
     Play(13, 3);
     form.reported.clear();
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
     EXPECT_EQ(form.reported, (Outcomes{outcome::TakenBack{13, 8, 3}}));
 
     game.menuUndo_Click();  // the record is empty now
     EXPECT_EQ(form.reported.size(), 1u) << "nothing was taken back";
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
 
     Play(13, 3);
@@ -65,8 +65,8 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
 TEST_F(TakeBackTest, RightAfterANewGameDoesNothing)
 {
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
     EXPECT_FALSE(form.CntTimer().enabled);
 }
@@ -77,7 +77,7 @@ TEST_F(TakeBackTest, AFailedDropAfterAJumpDoesNotLoseTheRecord)
     PickUp(13);
     DropOn(12);
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
 }
 
 TEST_F(TakeBackTest, TheRestoredPegsCanJumpAgain)
@@ -85,7 +85,7 @@ TEST_F(TakeBackTest, TheRestoredPegsCanJumpAgain)
     Play(3, 1);
     game.menuUndo_Click();
     Play(11, 1);
-    EXPECT_EQ(Tags(), "xxxxx .xxxx .xxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "ooooo .oooo .oooo ooooo ooooo");
 }
 
 } // namespace

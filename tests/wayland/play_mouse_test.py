@@ -11,7 +11,7 @@ import os
 import time
 
 from wayland_player import Failure, check, poll, run, solved_game
-from wayland_session import OUTPUT
+from wayland_session import OUTPUT, STUCK_S
 
 NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
 AFTER_JUMP = "PPPPP PoPPP PPoPP PPPPP PPPPP"
@@ -31,7 +31,7 @@ def test(p, _args):
     p.hold_cell_over(13, 1)
     # The lifted peg covers cell 1 exactly, over its raised hole.
     p.expect_board("hover", "rPPPP PPPPP PPsPP PPPPP PPPPP",
-                   "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else", 3,
+                   "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else",
                    carried_at=1)
     p.s.release()
     p.expect_pointer_back(normal, "after the drop")
@@ -72,7 +72,7 @@ def test(p, _args):
     # the two places differ.
     main = p.s.window_titled("Kobant")
     p.s.command(f"[con_id={main['id']}] move position 100 100")
-    if not poll(5, lambda: p.read_main()["rect"]["x"] == 100):
+    if not poll(STUCK_S, lambda: p.read_main()["rect"]["x"] == 100):
         raise Failure("sway did not move the main window")
     dialog = p.open_settings()
 
@@ -84,7 +84,7 @@ def test(p, _args):
         x, y, w, h = p.s.client_rect(node)
         centred = max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) <= 2
         return (node, x, y, w, h) if centred and (w, h) == (319, 189) else None
-    if not poll(5, placed):
+    if not poll(STUCK_S, placed):
         dialog = p.s.window_titled("設定") or dialog
         x, y, w, h = p.s.client_rect(dialog)
         if (w, h) != (319, 189):
@@ -97,7 +97,7 @@ def test(p, _args):
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")
     p.s.key("Escape")
-    if not poll(5, lambda: not p.s.window_titled("設定")):
+    if not poll(STUCK_S, lambda: not p.s.window_titled("設定")):
         raise Failure("Escape left the settings dialog open")
     p.expect_client_size(190, 226)
     p.expect_board("cancelled", NEW_BOARD, "after cancelling the settings")
@@ -110,7 +110,7 @@ def test(p, _args):
     if not p.s.window_titled("設定"):
         raise Failure("the settings dialog closed after refusing a width of 000")
     p.close_message_box()
-    if not poll(5, p.s.focused_window_titled, "設定"):
+    if not poll(STUCK_S, p.s.focused_window_titled, "設定"):
         raise Failure("the settings dialog did not get the keyboard back from the warning")
     p.enter_board_size(7, 3)
     p.cols = 7
@@ -124,7 +124,7 @@ def test(p, _args):
     def clock_moved():
         p.shoot("seconds")
         return p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero
-    if not poll(3, clock_moved):
+    if not poll(STUCK_S, clock_moved):
         raise Failure(f"the seconds still show 0 three seconds after the first pick-up (see {p.shot_path})")
     p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
     p.expect_board("restarted", "oPPPPPP PPPPPPP PPPPPPP", "after the start button")
@@ -166,9 +166,9 @@ def test(p, _args):
 
     check("the quit command ends the program with status 0")
     p.menu_command("x")
-    status = p.s.program_status(5)
+    status = p.s.program_status(STUCK_S)
     if status is None:
-        raise Failure("the program still runs 5 s after alt+g, x")
+        raise Failure(f"the program still runs {STUCK_S} s after alt+g, x: {p.s.windows_now()}")
     if status != 0:
         raise Failure(f"the program ended with status {status}")
 
