@@ -275,6 +275,7 @@ void frmMain::SetWindowSize(float width, float height)
     scroller_->setVerticalScrollBarPolicy(tallToo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const int shownWidth = std::min(windowWidth + (tallToo ? bar : 0), room.width());
     const int shownHeight = std::min(clientHeight + (wide ? bar : 0), room.height());
+    sizeKeeper_.Renew();
     setFixedSize(shownWidth, menuPx + shownHeight);
 }
 
