@@ -44,6 +44,24 @@ void Listen(QAccessibleEvent* event)
         Told().push_back("focus: " + iface->text(QAccessible::Name).toStdString());
 }
 
+// A reader busy elsewhere: it asks for the first notice's words `firstMs`
+// after it is shown, and for every later one's `laterMs` after.
+void ReadNoticesLate(int firstMs, int laterMs)
+{
+    static int first = 0, later = 0, shown = 0;
+    first = firstMs, later = laterMs, shown = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        QTimer::singleShot(shown++ == 0 ? first : later, [id] {
+            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
+                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
+        });
+    });
+}
+
 class ReaderNotices : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,6 +96,18 @@ protected:
     }
     // To cell 13 from cell 1.
     void ToTheMiddle() { Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}); }
+    // A 3 × 1 board's one jump, 3 over 2 into 1, which ends the game, heard
+    // by a reader that reads each notice late (ReadNoticesLate).
+    void PlayTheOneJumpOfThreeByOne(int firstMs, int laterMs)
+    {
+        frm.game().settings.MaxPinWidth = 3;
+        frm.game().settings.MaxPinHeight = 1;
+        ASSERT_TRUE(frm.StartGame());
+        QCoreApplication::processEvents();
+        ReadNoticesLate(firstMs, laterMs);
+        Told().clear();
+        Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
+    }
     std::string TheBoardSays() const
     {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(frm.board())->focusChild();
@@ -181,70 +211,35 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
     EXPECT_EQ(Told()[2].rfind("box: おめでとうございます", 0), 0u) << Told()[2];
 }
 
+// Where the first of Told() to begin with `start` stands; Told().size() if none.
+std::ptrdiff_t At(const std::string& start)
+{
+    const auto found = std::find_if(Told().begin(), Told().end(),
+                                    [&](const std::string& told) { return told.rfind(start, 0) == 0; });
+    return found - Told().begin();
+}
+
+const std::string ReadPickUp = "read: 行 1 列 3 のピンを持ち上げました";
+const std::string ReadJump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
+
 // Orca 48 handles a window's arrival ahead of the notices queued before it:
 // the end message waits until a reader has asked for the last jump's words.
 TEST_F(ReaderNotices, TheEndMessageWaitsForAReaderToTakeTheLastJump)
 {
-    frm.game().settings.MaxPinWidth = 3;
-    frm.game().settings.MaxPinHeight = 1;
-    ASSERT_TRUE(frm.StartGame());
-    QCoreApplication::processEvents();
-    // A reader busy elsewhere: it asks for each notice's words a moment later.
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        QAccessibleInterface* iface = event->accessibleInterface();
-        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
-            return;
-        const QAccessible::Id id = QAccessible::uniqueId(iface);
-        QTimer::singleShot(50, [id] {
-            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
-                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
-        });
-    });
-    Told().clear();
-    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
-    const auto at = [](const std::string& start) {
-        const auto found = std::find_if(Told().begin(), Told().end(),
-                                        [&](const std::string& told) { return told.rfind(start, 0) == 0; });
-        return found - Told().begin();
-    };
-    const std::string jump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at("box: ") < std::ssize(Told()) && at(jump) < std::ssize(Told()); }, 5000));
-    EXPECT_LT(at(jump), at("box: おめでとうございます"));
+    PlayTheOneJumpOfThreeByOne(50, 50);
+    ASSERT_TRUE(QTest::qWaitFor([] { return At("box: ") < std::ssize(Told()) && At(ReadJump) < std::ssize(Told()); }, 5000));
+    EXPECT_LT(At(ReadJump), At("box: おめでとうございます"));
 }
 
 // A reader that reads the pick-up's notice late, while the end message
 // waits: that read is no read of the last jump, and the wait goes on.
 TEST_F(ReaderNotices, AnEarlierNoticeReadLateDoesNotEndTheWait)
 {
-    frm.game().settings.MaxPinWidth = 3;
-    frm.game().settings.MaxPinHeight = 1;
-    ASSERT_TRUE(frm.StartGame());
-    QCoreApplication::processEvents();
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        QAccessibleInterface* iface = event->accessibleInterface();
-        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
-            return;
-        const QAccessible::Id id = QAccessible::uniqueId(iface);
-        // The first notice a while after the keys, the next later still.
-        static int shown = 0;
-        QTimer::singleShot(shown++ == 0 ? 200 : 400, [id] {
-            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
-                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
-        });
-    });
-    Told().clear();
-    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
-    const auto at = [](const std::string& start) {
-        const auto found = std::find_if(Told().begin(), Told().end(),
-                                        [&](const std::string& told) { return told.rfind(start, 0) == 0; });
-        return found - Told().begin();
-    };
-    const std::string pickUp = "read: 行 1 列 3 のピンを持ち上げました";
-    const std::string jump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at("box: ") < std::ssize(Told()) && at(jump) < std::ssize(Told()); }, 5000));
-    ASSERT_LT(at(pickUp), std::ssize(Told()));
-    EXPECT_LT(at(pickUp), at(jump));
-    EXPECT_LT(at(jump), at("box: おめでとうございます"));
+    PlayTheOneJumpOfThreeByOne(200, 400);
+    ASSERT_TRUE(QTest::qWaitFor([] { return At("box: ") < std::ssize(Told()) && At(ReadJump) < std::ssize(Told()); }, 5000));
+    ASSERT_LT(At(ReadPickUp), std::ssize(Told()));
+    EXPECT_LT(At(ReadPickUp), At(ReadJump));
+    EXPECT_LT(At(ReadJump), At("box: おめでとうございます"));
 }
 
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)
