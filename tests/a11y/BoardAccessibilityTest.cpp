@@ -2,6 +2,7 @@
 // The board as a screen reader walks it: only through QAccessible, the way
 // the platform's bridge does.
 
+#include "tests/support/BoardText.h"
 #include "windows/frmMain.h"
 
 #include <QAccessible>
@@ -26,19 +27,18 @@ protected:
         ASSERT_TRUE(frm.game().Start());
     }
 
-    // One character a cell, as the reader describes it: o a peg, . a hole,
-    // x a hole the lifted peg may land in, l the hole of the lifted peg.
+    // One letter a cell, in the tests' board letters, as the reader describes it.
     std::string Holdings() const
     {
         std::string text;
         QAccessibleInterface* board = Board();
         for (int i = 0; i < board->childCount(); ++i) {
             const QString holds = board->child(i)->text(QAccessible::Description);
-            text += holds == QStringLiteral("ピン")           ? 'o'
-                    : holds == QStringLiteral("穴")           ? '.'
-                    : holds == QStringLiteral("着地できる穴") ? 'x'
-                    : holds == QStringLiteral("ピンを持ち上げた穴") ? 'l'
-                                                              : '?';
+            text += holds == QStringLiteral("ピン")                 ? testing::letter::Peg
+                    : holds == QStringLiteral("穴")                 ? testing::letter::Hole
+                    : holds == QStringLiteral("着地できる穴")       ? testing::letter::Landing
+                    : holds == QStringLiteral("ピンを持ち上げた穴") ? testing::letter::Lifted
+                                                                    : testing::letter::Astray;
         }
         return text;
     }
@@ -81,7 +81,7 @@ TEST_F(BoardAccessibility, TellsAJumpAsItHappens)
 {
     ASSERT_EQ(Holdings(), ".oooooooooooooooooooooooo");
     frm.game().pin_MouseDown(13, 1, 0, 0, 0);
-    EXPECT_EQ(Holdings(), "xoooooooooooloooooooooooo") << "13 lifted, may jump over 7 into 1";
+    EXPECT_EQ(Holdings(), "*ooooooooooo@oooooooooooo") << "13 lifted, may jump over 7 into 1";
     frm.game().pin_DragDrop(1, 0, 0);
     std::string after(25, 'o');
     after[6] = after[12] = '.';

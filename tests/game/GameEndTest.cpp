@@ -28,7 +28,7 @@ TEST_F(GameEndTest, OnePegLeftIsCongratulated)
     EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
     EXPECT_EQ(form.messages[0].style, MB_ICONINFORMATION);
     ExpectOver();
-    EXPECT_EQ(Tags(), "x..");  // the final position stays on show
+    EXPECT_EQ(Tags(), "o..");  // the final position stays on show
 }
 
 TEST_F(GameEndTest, StuckPegsAreCountedWithTheSecondsOnTheClock)
@@ -66,14 +66,14 @@ TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
     EXPECT_EQ(game.fields().UndoMid, 0);
     EXPECT_FALSE(form.menuUndoControl.enabled);
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), "x..");
+    EXPECT_EQ(Tags(), "o..");
     ExpectOver();
 }
 
 TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
 {
     StartBoard(5, 1);
-    Lay(".xx.x");
+    Lay(".oo.o");
     form.pin().SetVisible(5, false);
     Play(3, 1);
     ASSERT_EQ(form.messages.size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
 TEST_F(GameEndTest, AJumpThatLeavesAJumpDoesNotEndTheGame)
 {
     StartBoard(5, 1);
-    Lay(".xxxx");
+    Lay(".oooo");
     Play(3, 1);
     EXPECT_TRUE(form.messages.empty());
     EXPECT_TRUE(cell(1).Enabled);

@@ -23,47 +23,21 @@ void GameTest::Lay(std::string_view cells)
         ++index;
         if (index > pin.UBound())
             throw std::invalid_argument("more cells than the board has");
-        const bool peg = c == 'x';
-        pin.SetTag(index, peg ? CellTag::Set : c == 'o' ? CellTag::Ok : CellTag::Non);
+        const bool peg = c == letter::Peg;
+        pin.SetTag(index, peg ? CellTag::Set : c == letter::Landing ? CellTag::Ok : CellTag::Non);
         pin.SetPicture(index, peg ? &form.pinPicture : &form.nonPicture);
     }
     if (index != pin.UBound())
         throw std::invalid_argument("fewer cells than the board has");
 }
 
-char GameTest::TagChar(const Cell& c) const
-{
-    switch (c.Tag) {
-    case CellTag::Set: return 'x';
-    case CellTag::Non: return '.';
-    case CellTag::Ok: return 'o';
-    case CellTag::Blank: break;
-    }
-    return '?';
-}
+char GameTest::TagChar(const Cell& c) const { return TagLetter(c.Tag); }
 
-char GameTest::PictureChar(const Cell& c) const
-{
-    const Picture* p = c.picture;
-    return p == nullptr                ? '-'
-           : p == &form.pinPicture     ? 'p'
-           : p == &form.nonPicture     ? 'n'
-           : p == &form.okPicture      ? 'k'
-           : p == &form.curPinPicture  ? 'c'
-           : p == &form.dragPicture    ? 'd'
-                                       : '?';
-}
+char GameTest::PictureChar(const Cell& c) const { return PictureLetter(PictureShown(c.picture, form.Pictures())); }
 
 std::string GameTest::Row(char (GameTest::*describe)(const Cell&) const)
 {
-    std::string text;
-    const int width = game.settings.MaxPinWidth;
-    for (int i = 1; i <= Cells(); ++i) {
-        text += (this->*describe)(cell(i));
-        if (i % width == 0 && i != Cells())
-            text += ' ';
-    }
-    return text;
+    return BoardText(game.settings.MaxPinWidth, Cells(), [&](int i) { return (this->*describe)(cell(i)); });
 }
 
 std::string GameTest::Tags() { return Row(&GameTest::TagChar); }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game on the display-free window, with boards written and read as text:
-// one character a cell in index order, blanks ignored so rows can be spaced
-// out. Tags: 'x' a peg, '.' an empty hole, 'o' a landing mark. Pictures:
-// 'p' peg, 'n' hole, 'k' raised hole, 'c' sunken hole, 'd' lifted peg,
-// '-' none, '?' anything else.
+// A game on the display-free window, with boards written and read in the
+// tests' board letters (tests/support/BoardText.h), blanks ignored when laid:
+// the cells' states on their own, and the pictures on their own.
 
 #include "game/Game.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/FakeMainForm.h"
 
 #include <gtest/gtest.h>

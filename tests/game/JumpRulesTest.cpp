@@ -49,22 +49,22 @@ std::ostream& operator<<(std::ostream& out, const Example& e)
 // Every landing cell below is an empty hole, so only where it lies decides.
 INSTANTIATE_TEST_SUITE_P(
     Boards, WorkedExampleTest,
-    ::testing::Values(Example{13, UpLeft, ".xxxx xxxxx xxxxx xxxxx xxxxx", 1},
-                      Example{3, Down, "xxxxx xxxxx xx.xx xxxxx xxxxx", 1},
-                      Example{13, DownRight, "xxxxx xxxxx xxxxx xxxxx xxxx.", 1},
-                      Example{15, Left, "xxxxx xxxxx xx.xx xxxxx xxxxx", 1},
-                      Example{21, UpRight, "xxxxx xxxxx xx.xx xxxxx xxxxx", 1},
+    ::testing::Values(Example{13, UpLeft, ".oooo ooooo ooooo ooooo ooooo", 1},
+                      Example{3, Down, "ooooo ooooo oo.oo ooooo ooooo", 1},
+                      Example{13, DownRight, "ooooo ooooo ooooo ooooo oooo.", 1},
+                      Example{15, Left, "ooooo ooooo oo.oo ooooo ooooo", 1},
+                      Example{21, UpRight, "ooooo ooooo oo.oo ooooo ooooo", 1},
                       // Wrapping from the end of one row into another.
-                      Example{4, Right, "xxxxx .xxxx xxxxx xxxxx xxxxx", 0},
-                      Example{9, DownRight, "xxxxx xxxxx xxxxx xxxxx .xxxx", 0},
-                      Example{16, UpLeft, "xxx.x xxxxx xxxxx xxxxx xxxxx", 0},
-                      Example{6, Left, "xxx.x xxxxx xxxxx xxxxx xxxxx", 0},
-                      Example{10, UpRight, "x.xxx xxxxx xxxxx xxxxx xxxxx", 0},
+                      Example{4, Right, "ooooo .oooo ooooo ooooo ooooo", 0},
+                      Example{9, DownRight, "ooooo ooooo ooooo ooooo .oooo", 0},
+                      Example{16, UpLeft, "ooo.o ooooo ooooo ooooo ooooo", 0},
+                      Example{6, Left, "ooo.o ooooo ooooo ooooo ooooo", 0},
+                      Example{10, UpRight, "o.ooo ooooo ooooo ooooo ooooo", 0},
                       // Off the top and the bottom edge.
-                      Example{2, Left, ".xxxx xxxxx xxxxx xxxxx xxxxx", 0},
-                      Example{1, UpLeft, ".xxxx xxxxx xxxxx xxxxx xxxxx", 0},
-                      Example{22, Down, "xxxxx xxxxx xxxxx xxxxx x.xxx", 0},
-                      Example{25, DownRight, "xxxxx xxxxx xxxxx xxxxx xxxx.", 0}));
+                      Example{2, Left, ".oooo ooooo ooooo ooooo ooooo", 0},
+                      Example{1, UpLeft, ".oooo ooooo ooooo ooooo ooooo", 0},
+                      Example{22, Down, "ooooo ooooo ooooo ooooo o.ooo", 0},
+                      Example{25, DownRight, "ooooo ooooo ooooo ooooo oooo.", 0}));
 
 TEST_F(JumpRulesTest, OnlyAPegOrAMarkCanBeJumpedOver)
 {
@@ -73,7 +73,7 @@ TEST_F(JumpRulesTest, OnlyAPegOrAMarkCanBeJumpedOver)
         int16 legal;
     } cases[] = {{CellTag::Set, 1}, {CellTag::Ok, 1}, {CellTag::Non, 0}};
     for (const auto& c : cases) {
-        Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+        Lay(".oooo ooooo ooooo ooooo ooooo");
         form.pin().SetTag(7, c.over);
         EXPECT_EQ(CanJump(13, UpLeft), c.legal) << TagText(c.over);
     }
@@ -86,7 +86,7 @@ TEST_F(JumpRulesTest, OnlyAnEmptyUnmarkedHoleCanBeLandedOn)
         int16 legal;
     } cases[] = {{CellTag::Non, 1}, {CellTag::Set, 0}, {CellTag::Ok, 0}};
     for (const auto& c : cases) {
-        Lay("xxxxx xxxxx xxxxx xxxxx xxxxx");
+        Lay("ooooo ooooo ooooo ooooo ooooo");
         form.pin().SetTag(1, c.landing);
         EXPECT_EQ(CanJump(13, UpLeft), c.legal) << TagText(c.landing);
     }
@@ -94,9 +94,9 @@ TEST_F(JumpRulesTest, OnlyAnEmptyUnmarkedHoleCanBeLandedOn)
 
 TEST_F(JumpRulesTest, TheSourceStateIsNotTested)
 {
-    Lay("..xxx xxxxx xxxxx xxxxx xxxxx");
+    Lay("..ooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(CanJump(3, Left), 0);  // jumped-over cell 2 is empty
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     for (CellTag source : {CellTag::Set, CellTag::Ok, CellTag::Non}) {
         form.pin().SetTag(3, source);
         EXPECT_EQ(CanJump(3, Left), 1) << TagText(source);
@@ -106,7 +106,7 @@ TEST_F(JumpRulesTest, TheSourceStateIsNotTested)
 TEST_F(JumpRulesTest, AHiddenSourceJumpedOverOrLandingCellMakesTheJumpIllegal)
 {
     for (int hidden : {13, 7, 1}) {
-        Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+        Lay(".oooo ooooo ooooo ooooo ooooo");
         for (int i = 1; i <= 25; ++i)
             form.pin().SetVisible(static_cast<int16>(i), i != hidden);
         EXPECT_EQ(CanJump(13, UpLeft), 0) << hidden;
@@ -115,7 +115,7 @@ TEST_F(JumpRulesTest, AHiddenSourceJumpedOverOrLandingCellMakesTheJumpIllegal)
 
 TEST_F(JumpRulesTest, AskingChangesNothing)
 {
-    Lay(".x.x. xxxxx x.x.x xxxxx .x.x.");
+    Lay(".o.o. ooooo o.o.o ooooo .o.o.");
     const std::string tags = Tags(), pictures = Pictures();
     for (int source = 1; source <= 25; ++source)
         for (int entry = UpLeft; entry <= DownRight; ++entry)
@@ -134,7 +134,7 @@ TEST_F(JumpRulesTest, OnThreeColumnsTheEdgeColumnsJumpInwardAndTheMiddleOnlyUpAn
             const int landing = source + jump.offset;
             if (landing < 1 || landing > 15)
                 continue;
-            Lay("xxx xxx xxx xxx xxx");
+            Lay("ooo ooo ooo ooo ooo");
             form.pin().SetTag(static_cast<int16>(landing), CellTag::Non);
             if (CanJump(source, static_cast<Entry>(entry)) == 1)
                 entries += static_cast<char>('1' + entry);

@@ -76,7 +76,7 @@ TEST_F(NewGameStateTest, AfterAGameHasEnded)
     ASSERT_TRUE(game.Start());
     ExpectFreshGame(25);
     Play(3, 1);  // the new board plays at once
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
 }
 
 TEST_F(NewGameStateTest, TwiceInARow)
@@ -89,7 +89,7 @@ TEST_F(NewGameStateTest, TwiceInARow)
 TEST_F(NewGameStateTest, OnABoardOfAnotherSizeEveryCellIsNew)
 {
     StartBoard(6, 6);
-    Lay("...... ...... ...... ...... ...... xxxxxx");
+    Lay("...... ...... ...... ...... ...... oooooo");
     StartBoard(3, 4);
     ExpectFreshGame(12);
     EXPECT_EQ(form.pin().TryGet(13), nullptr);

@@ -36,26 +36,26 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, NoJumpLeftTest,
     ::testing::Values(
         Position{5, 5, "..... ..... ..... ..... .....", True16},  // no peg
-        Position{5, 5, "..... ..... ..... ...x. .x...", True16},  // no hole
-        Position{5, 5, "x.... ..... ..x.. ..... ....x", True16},  // lone pegs
-        Position{5, 5, "x.x.x ..... x.x.x ..... x.x.x", True16},  // nothing to jump over
-        Position{5, 5, "....x x.... ..... ..... .....", True16},  // neighbours only across the row end
-        Position{5, 5, ".xx.. ..... ..... ..... .....", False16},
-        Position{5, 5, "..... ..... ..... ...x. .x...", True16},
-        Position{5, 5, "..... ..... ..... ..... ...xx", False16},  // only the last cell's pegs
-        Position{5, 5, "..... ..... x.... .x... .....", False16},  // a diagonal
-        Position{5, 5, "xxxxx xxxxx xxxxx xxxxx xxxx.", False16},
+        Position{5, 5, "..... ..... ..... ...o. .o...", True16},  // no hole
+        Position{5, 5, "o.... ..... ..o.. ..... ....o", True16},  // lone pegs
+        Position{5, 5, "o.o.o ..... o.o.o ..... o.o.o", True16},  // nothing to jump over
+        Position{5, 5, "....o o.... ..... ..... .....", True16},  // neighbours only across the row end
+        Position{5, 5, ".oo.. ..... ..... ..... .....", False16},
+        Position{5, 5, "..... ..... ..... ...o. .o...", True16},
+        Position{5, 5, "..... ..... ..... ..... ...oo", False16},  // only the last cell's pegs
+        Position{5, 5, "..... ..... o.... .o... .....", False16},  // a diagonal
+        Position{5, 5, "ooooo ooooo ooooo ooooo oooo.", False16},
         // Too small to jump in any direction, whatever the pegs.
-        Position{2, 2, "x. x.", True16}, Position{2, 2, ".x xx", True16}, Position{1, 2, ". x", True16},
-        Position{2, 1, "x.", True16}, Position{1, 1, "x", True16},
+        Position{2, 2, "o. o.", True16}, Position{2, 2, ".o oo", True16}, Position{1, 2, ". o", True16},
+        Position{2, 1, "o.", True16}, Position{1, 1, "o", True16},
         // One row or column: only along it.
-        Position{3, 1, "xx.", False16}, Position{1, 3, "x x .", False16}, Position{2, 3, "x. .x ..", True16},
-        Position{4, 2, "x.x. x.x.", True16}, Position{4, 2, "..x. .xx.", False16}));
+        Position{3, 1, "oo.", False16}, Position{1, 3, "o o .", False16}, Position{2, 3, "o. .o ..", True16},
+        Position{4, 2, "o.o. o.o.", True16}, Position{4, 2, "..o. .oo.", False16}));
 
 TEST_F(GameTest, AHiddenPegIsNoPegToJumpOverAndHiddenCellsNeverJump)
 {
     StartBoard(3, 1);
-    Lay("xx.");
+    Lay("oo.");
     form.pin().SetVisible(2, false);
     EXPECT_EQ(game.CheckNoMove(), True16);
     form.pin().SetVisible(2, true);
@@ -66,7 +66,7 @@ TEST_F(GameTest, AHiddenPegIsNoPegToJumpOverAndHiddenCellsNeverJump)
 TEST_F(GameTest, AMarkCountsAsAPegThatCanJump)
 {
     StartBoard(3, 1);
-    Lay("ox.");
+    Lay("*o.");
     EXPECT_EQ(game.CheckNoMove(), False16);
 }
 

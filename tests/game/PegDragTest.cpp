@@ -20,8 +20,8 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
     form.pin().SetVisible(13, false);
     for (int pressed : {1, 13}) {
         PickUp(pressed);
-        EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-        EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+        EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+        EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
         EXPECT_FALSE(form.dTimerControl.enabled);
         EXPECT_FALSE(form.cntTimerControl.enabled);
         EXPECT_EQ(form.dragsBegun, 0);
@@ -31,11 +31,11 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
 
 TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     EXPECT_EQ(game.fields().DragPin, 13);
-    EXPECT_EQ(Tags(), "o.o.o .xxx. oxxxo .xxx. o.o.o");
-    EXPECT_EQ(Pictures(), "nnnnn npppn npcpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "*.*.* .ooo. *ooo* .ooo. *.*.*");
+    EXPECT_EQ(Pictures(), "..... .ooo. .o@o. .ooo. .....");
     EXPECT_EQ(cell(13).DragIcon, &form.dragPicture);
     EXPECT_TRUE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
@@ -48,7 +48,7 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
         for (int16 shift : {0, 1, 2, 4, 7}) {
             StartBoard(5, 5);
             game.pin_MouseDown(3, button, shift, 0, 0);
-            EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx") << button << ", " << shift;
+            EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo") << button << ", " << shift;
             EXPECT_TRUE(form.dTimerControl.enabled);
         }
     }
@@ -57,21 +57,21 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
 TEST_F(PegDragTest, APegWithoutAJumpIsPickedUpButEveryDropPutsItBack)
 {
     PickUp(12);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_TRUE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
     EXPECT_EQ(form.dragsBegun, 1);
     for (int target = 1; target <= 25; ++target) {
         PickUp(12);
         DropOn(target);
-        ASSERT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << target;
-        ASSERT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp") << target;
+        ASSERT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << target;
+        ASSERT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo") << target;
     }
 }
 
 TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(1, 0);
     EXPECT_EQ(cell(1).picture, &form.okPicture);
@@ -86,9 +86,9 @@ TEST_F(PegDragTest, ALegalLandingCellLightsUpWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 {
-    Lay(".xx.x xxxxx xxxxx xxx.x xxxx.");
+    Lay(".oo.o ooooo ooooo ooo.o oooo.");
     PickUp(13);
-    ASSERT_EQ(Tags(), "oxx.x xxxxx xxxxx xxx.x xxxx.");
+    ASSERT_EQ(Tags(), "*oo.o ooooo ooooo ooo.o oooo.");
     form.pin().SetTag(4, CellTag::Ok);  // marked, but not at jump distance
     const std::string pictures = Pictures();
     for (int over : {13, 12, 3, 4, 25}) {
@@ -101,12 +101,12 @@ TEST_F(PegDragTest, NoOtherCellChangesWhileThePegIsOverIt)
 
 TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
 {
-    Lay("xx.xx xxxxx xxxxx xxxxx xxxxx");
+    Lay("oo.oo ooooo ooooo ooooo ooooo");
     PickUp(13);
     Hover(3, 0);
     DropOn(3);
-    EXPECT_EQ(Tags(), "xxxxx xx.xx xx.xx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "ppppp ppnpp ppnpp ppppp ppppp");
+    EXPECT_EQ(Tags(), "ooooo oo.oo oo.oo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "ooooo oo.oo oo.oo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 13);
     EXPECT_EQ(game.fields().UndoTo, 3);
     EXPECT_EQ(game.fields().UndoMid, 8);
@@ -118,11 +118,11 @@ TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
 
 TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
 {
-    Lay("..... .xxx. .xxx. .xxx. .....");
+    Lay("..... .ooo. .ooo. .ooo. .....");
     PickUp(13);
     DropOn(1);
-    EXPECT_EQ(Tags(), "x.... ..xx. .x.x. .xxx. .....");
-    EXPECT_EQ(Pictures(), "pnnnn nnppn npnpn npppn nnnnn");
+    EXPECT_EQ(Tags(), "o.... ..oo. .o.o. .ooo. .....");
+    EXPECT_EQ(Pictures(), "o.... ..oo. .o.o. .ooo. .....");
     EXPECT_EQ(game.fields().UndoMid, 7);
 }
 
@@ -136,10 +136,10 @@ class RefusedDropTest : public PegDragTest, public ::testing::WithParamInterface
 TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 {
     Play(3, 1);  // a move to take back, and the clock running
-    const char* board = "x.xxx xxxxx xx..x xxxxx xxxx.";
+    const char* board = "o.ooo ooooo oo..o ooooo oooo.";
     Lay(board);
     PickUp(12);
-    ASSERT_EQ(Tags(), "xoxxx xxxxx xx..x xxxxx xxxx.");
+    ASSERT_EQ(Tags(), "o*ooo ooooo oo..o ooooo oooo.");
     const std::string name = GetParam().name;
     if (name == "MarkedButHidden")
         form.pin().SetVisible(2, false);
@@ -148,7 +148,7 @@ TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
 
     DropOn(GetParam().target);
     EXPECT_EQ(Tags(), board);
-    EXPECT_EQ(Pictures(), "pnppp ppppp ppnnp ppppp ppppn");
+    EXPECT_EQ(Pictures(), "o.ooo ooooo oo..o ooooo oooo.");
     EXPECT_EQ(game.fields().UndoFrom, 3);
     EXPECT_EQ(game.fields().UndoTo, 1);
     EXPECT_EQ(game.fields().UndoMid, 2);
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     const struct {
         int16 left, right;
@@ -177,7 +177,7 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
         form.rightButton = buttons.right;
         game.dTimer_Timer();
         EXPECT_TRUE(form.dTimerControl.enabled);
-        EXPECT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+        EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
 }
@@ -186,30 +186,30 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
 // the middle one goes back at its first tick, the button still held.
 TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     game.pin_MouseDown(3, 4, 0, 0, 0);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     form.middleButton = -32768;
     game.dTimer_Timer();
     EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     game.pin_DragDrop(1, 0, 0);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx") << "a drop after the put-back makes no jump";
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << "a drop after the put-back makes no jump";
 }
 
 TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
     EXPECT_FALSE(form.dTimerControl.enabled);
     EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_FALSE(form.menuUndoControl.enabled);
 }
 
@@ -218,15 +218,15 @@ TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
 // hole in cell 1 would take peg 9 by a jump that wraps round the row end.
 TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
 {
-    Lay(".xxxx xxxxx xxxxx xxxxx xxxxx");
+    Lay(".oooo ooooo ooooo ooooo ooooo");
     PickUp(3);
-    ASSERT_EQ(Tags(), "oxxxx xxxxx xxxxx xxxxx xxxxx");
+    ASSERT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
     PickUp(9);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp pppcp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooo@o ooooo ooooo ooooo");
     DropOn(1);
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_FALSE(form.menuUndoControl.enabled);
 }
 
@@ -234,7 +234,7 @@ TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)
 {
     Play(3, 1);
     Play(5, 3);
-    EXPECT_EQ(Tags(), "x.x.. xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o.o.. ooooo ooooo ooooo ooooo");
     EXPECT_EQ(game.fields().UndoFrom, 5);
 }
 

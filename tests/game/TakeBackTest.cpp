@@ -27,8 +27,8 @@ TEST_F(TakeBackTest, PutsTheLastJumpBackAndLeavesTheClockRunning)
     game.CntTimer_Timer();
     game.CntTimer_Timer();
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
     EXPECT_TRUE(form.cntTimerControl.enabled);
     EXPECT_EQ(game.fields().TimeCnt, 2);
@@ -43,11 +43,11 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
     Play(3, 1);
     Play(13, 3);
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
 
     game.menuUndo_Click();  // the record is empty now
-    EXPECT_EQ(Tags(), "x..xx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
 
     Play(13, 3);
@@ -60,8 +60,8 @@ TEST_F(TakeBackTest, OnlyTheLastOfTwoJumpsIsTakenBack)
 TEST_F(TakeBackTest, RightAfterANewGameDoesNothing)
 {
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
-    EXPECT_EQ(Pictures(), "npppp ppppp ppppp ppppp ppppp");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
     ExpectNothingRecorded();
     EXPECT_FALSE(form.cntTimerControl.enabled);
 }
@@ -72,7 +72,7 @@ TEST_F(TakeBackTest, AFailedDropAfterAJumpDoesNotLoseTheRecord)
     PickUp(13);
     DropOn(12);
     game.menuUndo_Click();
-    EXPECT_EQ(Tags(), ".xxxx xxxxx xxxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
 }
 
 TEST_F(TakeBackTest, TheRestoredPegsCanJumpAgain)
@@ -80,7 +80,7 @@ TEST_F(TakeBackTest, TheRestoredPegsCanJumpAgain)
     Play(3, 1);
     game.menuUndo_Click();
     Play(11, 1);
-    EXPECT_EQ(Tags(), "xxxxx .xxxx .xxxx xxxxx xxxxx");
+    EXPECT_EQ(Tags(), "ooooo .oooo .oooo ooooo ooooo");
 }
 
 } // namespace

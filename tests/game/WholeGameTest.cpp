@@ -31,7 +31,7 @@ protected:
         }
         ASSERT_EQ(form.messages.size(), 1u);
         EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t5秒");
-        EXPECT_EQ(Tags(), "..... ..... ..x.. ..... .....");
+        EXPECT_EQ(Tags(), "..... ..... ..o.. ..... .....");
     }
 };
 

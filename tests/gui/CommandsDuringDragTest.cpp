@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, TakeBackWhileAPegIsLiftedKeepsTheBoardWhole)
     Jump(12, 2);
     ASSERT_EQ(BoardText(), "ooo.. o.ooo o.ooo ooooo ooooo");
     PickUp(2);  // the peg that just landed; it may jump on to 4
-    ASSERT_EQ(BoardText(), "o@ox. o.ooo o.ooo ooooo ooooo");
+    ASSERT_EQ(BoardText(), "o@o*. o.ooo o.ooo ooooo ooooo");
     ChooseFromGameMenu(Qt::Key_U);
     DropOn(4);
     // Either the take-back comes first and the lifted peg is gone with it, or

@@ -101,7 +101,7 @@ TEST_F(KeyboardPlayTest, WholeGameByKeysAloneEndsInCongratulations)
         ASSERT_TRUE(window.timerDrag().Enabled()) << "the drag watch leaves a peg the keys hold";
         MoveCursorTo(to);
         if (move == 0) {
-            EXPECT_EQ(BoardText(), "Xo@oo ooooo ooooo ooooo ooooo") << "the raised frame over the landing hole";
+            EXPECT_EQ(BoardText(), "^o@oo ooooo ooooo ooooo ooooo") << "the raised frame over the landing hole";
         }
         game().dTimer_Timer();
         Key(drops[move++ % 3]);
@@ -162,7 +162,7 @@ TEST_P(KeyboardHoldPutBackTest, PutsThePegBackFirst)
 {
     PickUpByKeys(13);
     MoveCursorTo(1);
-    ASSERT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    ASSERT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
     GetParam().interrupt(*this);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), GetParam().board);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const QPoint at = t.CellPoint(3);
                         t.Mouse().Press(at);
                     },
-                    "xo@oo ooooo ooooo ooooo ooooo"}),
+                    "*o@oo ooooo ooooo ooooo ooooo"}),
     ByCaseName());
 
 TEST_F(KeyboardPlayTest, TakeBackWhileTheKeysHoldAPegPutsItBackFirst)
@@ -196,7 +196,7 @@ TEST_F(KeyboardPlayTest, TakeBackWhileTheKeysHoldAPegPutsItBackFirst)
     JumpByKeys(3, 1);
     PickUpByKeys(13);
     MoveCursorTo(3);
-    ASSERT_EQ(BoardText(), "o.Xoo ooooo oo@oo ooooo ooooo");
+    ASSERT_EQ(BoardText(), "o.^oo ooooo oo@oo ooooo ooooo");
     ChooseFromGameMenu(Qt::Key_U);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
@@ -209,7 +209,7 @@ TEST_F(KeyboardPlayTest, KeysDoNothingWhileTheMouseCarriesAPeg)
     mouse.Move(CellPoint(1));
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_Escape}) {
         Key(key);
-        EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo") << "key " << key;
+        EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo") << "key " << key;
         EXPECT_FALSE(window.board()->Cursor().Shown()) << "key " << key;
     }
     DropOn(1);

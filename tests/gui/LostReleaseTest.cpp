@@ -16,7 +16,7 @@
 namespace kobant::gui {
 namespace {
 
-constexpr const char* Hovering = "Xoooo ooooo oo@oo ooooo ooooo";
+constexpr const char* Hovering = "^oooo ooooo oo@oo ooooo ooooo";
 constexpr const char* PutBack = ".oooo ooooo ooooo ooooo ooooo";
 
 class LostReleaseTest;

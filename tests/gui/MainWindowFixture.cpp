@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
+#include "tests/support/BoardText.h"
 #include "toolkit/Numbers.h"
 
 #include <QAction>
@@ -55,26 +56,7 @@ void MainWindowTest::NewBoard(int16 width, int16 height, int16 gap)
 
 std::string MainWindowTest::BoardText() const
 {
-    std::string text;
-    const int width = window.game().settings.MaxPinWidth;
-    for (int i = 1; i <= pin().UBound(); ++i) {
-        const Cell& cell = pin()[static_cast<int16>(i)];
-        char shown = '?';
-        if (cell.Tag == CellTag::Set && cell.picture == icons().pinIcon)
-            shown = 'o';
-        else if (cell.Tag == CellTag::Set && cell.picture == icons().curPinIcon)
-            shown = '@';
-        else if (cell.Tag == CellTag::Non && cell.picture == icons().nonIcon)
-            shown = '.';
-        else if (cell.Tag == CellTag::Ok && cell.picture == icons().nonIcon)
-            shown = 'x';
-        else if (cell.Tag == CellTag::Ok && cell.picture == icons().okIcon)
-            shown = 'X';
-        if (i > 1 && (i - 1) % width == 0)
-            text += ' ';
-        text += shown;
-    }
-    return text;
+    return testing::BoardText(pin(), window.game().settings.MaxPinWidth, icons());
 }
 
 std::string MainWindowTest::TakeBack() const

@@ -49,10 +49,7 @@ protected:
     // New settings and a new game, as the settings dialog's OK gives them.
     void NewBoard(int16 width, int16 height, int16 gap = 5);
 
-    // Every cell, row by row, rows parted by blanks. Each character tells the
-    // state and the picture together:
-    //   o peg   . hole   x marked landing cell   X marked, under the pointer
-    //   @ the lifted peg   ? a state shown with the wrong picture
+    // Every cell's state and picture together, in the tests' board letters.
     std::string BoardText() const;
     // The take-back record (from, to, over) and whether the command is enabled.
     std::string TakeBack() const;

@@ -18,7 +18,7 @@ using Jumps = std::vector<std::pair<int16, int16>>;
 TEST_F(MainWindowTest, PickUpLiftsThePegMarksItsLandingCellsAndStartsBothTimers)
 {
     PickUp(13);
-    EXPECT_EQ(BoardText(), "xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "*oooo ooooo oo@oo ooooo ooooo");
     EXPECT_EQ(fields().DragPin, 13);
     EXPECT_EQ(pin()[13].DragIcon, icons().pindragIcon);
     EXPECT_TRUE(window.board()->Dragging());
@@ -56,15 +56,15 @@ TEST_F(MainWindowTest, HoverLightsOnlyALegalLandingCell)
 {
     PickUp(13);
     mouse.Move(CellPoint(1));
-    EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
     mouse.Move(CellPoint(1) + QPoint(4, 4));  // moving within the cell
-    EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
     mouse.Move(CellPoint(2));
-    EXPECT_EQ(BoardText(), "xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "*oooo ooooo oo@oo ooooo ooooo");
     mouse.Move(CellPoint(13));
-    EXPECT_EQ(BoardText(), "xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "*oooo ooooo oo@oo ooooo ooooo");
     mouse.Move(CellPoint(1));
-    EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
 }
 
 struct JumpCase {
@@ -112,7 +112,7 @@ class GripTest : public MainWindowTest, public ::testing::WithParamInterface<Gri
 TEST_P(GripTest, AnyButtonAndModifierPicksUpAndJumps)
 {
     PickUp(13, GetParam().button, GetParam().modifiers);
-    EXPECT_EQ(BoardText(), "xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "*oooo ooooo oo@oo ooooo ooooo");
     DropOn(1, GetParam().button);
     EXPECT_EQ(BoardText(), "ooooo o.ooo oo.oo ooooo ooooo");
     EXPECT_EQ(TakeBack(), "13 1 7 enabled");
@@ -142,7 +142,7 @@ TEST_P(RefusedDropTest, PutsThePegBackAndChangesNothing)
     const std::string takeBack = TakeBack();
     PickUp(GetParam().from);
     mouse.Move(CellPoint(GetParam().to));
-    EXPECT_EQ(BoardText().find('X'), std::string::npos) << "no light on a cell that is no landing cell";
+    EXPECT_EQ(BoardText().find('^'), std::string::npos) << "no light on a cell that is no landing cell";
     mouse.Release(CellPoint(GetParam().to));
     EXPECT_EQ(BoardText(), board);
     EXPECT_EQ(TakeBack(), takeBack);

@@ -10,7 +10,7 @@
 namespace kobant::gui {
 namespace {
 
-constexpr const char* Lifted = "xoooo ooooo oo@oo ooooo ooooo";
+constexpr const char* Lifted = "*oooo ooooo oo@oo ooooo ooooo";
 constexpr const char* PutBack = ".oooo ooooo ooooo ooooo ooooo";
 
 enum class Place { Strip, RightOfTheWindow, AboveTheWindow };
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, TheMiddleButtonHoldsNoPegPastTheFirstTick)
 {
     PickUp(13, Qt::MiddleButton);
     mouse.Move(CellPoint(1));
-    EXPECT_EQ(BoardText(), "Xoooo ooooo oo@oo ooooo ooooo");
+    EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
     window.timerDrag().Tick();
     EXPECT_EQ(BoardText(), PutBack);
     EXPECT_FALSE(window.timerDrag().Enabled());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFixture.h"
 
+#include "tests/support/BoardText.h"
+
 #include "toolkit/qt/MessageBox.h"
 
 #include <QAction>
@@ -76,17 +78,7 @@ void SettingsFixture::PlayALittle()
 GameState SettingsFixture::State() const
 {
     GameState state;
-    const ImageArray& cells = window.cells();
-    const int width = std::max<int>(1, window.game().settings.MaxPinWidth);
-    for (int i = 1; i <= cells.UBound(); ++i) {
-        const Cell& cell = cells[static_cast<int16>(i)];
-        state.board += cell.picture == window.cellPictures().curPinIcon ? '@'
-                       : cell.Tag == CellTag::Set                        ? 'o'
-                       : cell.Tag == CellTag::Ok                         ? '*'
-                                                                         : '.';
-        if (i % width == 0 && i < cells.UBound())
-            state.board += ' ';
-    }
+    state.board = kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
     const GameFields& f = window.game().fields();
     state.undoFrom = f.UndoFrom;
     state.undoMid = f.UndoMid;

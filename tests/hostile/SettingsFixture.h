@@ -22,7 +22,7 @@ struct Shown {
 
 // What the window shows of a game: board, record, clock.
 struct GameState {
-    std::string board;  // o peg, . hole, * "ok", @ lifted
+    std::string board;  // in the tests' board letters
     int undoFrom, undoMid, undoTo;
     bool undoEnabled;
     std::string seconds;

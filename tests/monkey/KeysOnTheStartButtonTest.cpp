@@ -8,6 +8,7 @@
 
 #include "KeyboardInput.h"
 #include "QuietGameTimers.h"
+#include "tests/support/BoardText.h"
 #include "toolkit/qt/FormTimer.h"
 #include "toolkit/qt/MessageBox.h"
 #include "windows/frmMain.h"
@@ -41,18 +42,11 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), window.btnStart());
     }
 
-    // o a peg, . a hole, @ the lifted peg; then whether the keys hold it
-    // and whether the cursor is shown.
+    // The board; then whether the keys hold the peg and whether the cursor
+    // is shown.
     std::string Seen() const
     {
-        std::string text;
-        const ImageArray& cells = window.cells();
-        for (int i = 1; i <= cells.UBound(); ++i) {
-            const Cell& cell = cells[static_cast<int16>(i)];
-            text += cell.picture == window.cellPictures().curPinIcon ? '@' : cell.Tag == CellTag::Set ? 'o' : '.';
-            if (i % 5 == 0 && i < cells.UBound())
-                text += ' ';
-        }
+        std::string text = kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
         text += window.board()->DraggingByKeys() ? ", held by the keys" : ", not held";
         text += window.board()->Cursor().Shown() ? ", cursor shown" : ", cursor hidden";
         return text;

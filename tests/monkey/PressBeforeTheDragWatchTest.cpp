@@ -5,6 +5,7 @@
 // first stays lifted, with its landing marks still set.
 
 #include "QuietGameTimers.h"
+#include "tests/support/BoardText.h"
 #include "toolkit/qt/FormTimer.h"
 #include "toolkit/qt/MessageBox.h"
 #include "windows/frmMain.h"
@@ -40,21 +41,9 @@ protected:
     void ReleaseOffTheWindow() { QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(-20, 60)); }
     void WatchTicks() { window.game().dTimer_Timer(); }
 
-    // o a peg, . a hole, * "ok", @ a cell that shows the sunken hole of a lifted peg.
     std::string Board() const
     {
-        std::string text;
-        const ImageArray& cells = window.cells();
-        for (int i = 1; i <= cells.UBound(); ++i) {
-            const Cell& cell = cells[static_cast<int16>(i)];
-            text += cell.picture == window.cellPictures().curPinIcon ? '@'
-                    : cell.Tag == CellTag::Set                        ? 'o'
-                    : cell.Tag == CellTag::Ok                         ? '*'
-                                                                      : '.';
-            if (i % 5 == 0 && i < cells.UBound())
-                text += ' ';
-        }
-        return text;
+        return kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
     }
 
     frmMain window;

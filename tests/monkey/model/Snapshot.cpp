@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Snapshot.h"
 
+#include "tests/support/BoardText.h"
+
 namespace kobant::model {
 namespace {
 
@@ -68,22 +70,18 @@ Snapshot Capture(const SnapshotSources& sources)
 
 std::string BoardText(const Snapshot& snapshot)
 {
-    std::string text;
-    const int width = snapshot.settings.MaxPinWidth;
-    for (int i = 1; i <= snapshot.Cells(); ++i) {
+    using testing::Shows;
+    const auto shows = [](Look look) {
+        return look == Look::Pin      ? Shows::Peg
+               : look == Look::Non    ? Shows::Hole
+               : look == Look::Ok     ? Shows::Raised
+               : look == Look::CurPin ? Shows::Sunken
+                                      : Shows::Other;
+    };
+    return testing::BoardText(snapshot.settings.MaxPinWidth, snapshot.Cells(), [&](int i) {
         const CellView& cell = snapshot.Cell(i);
-        char c = '?';
-        if (cell.tag == CellTag::Set)
-            c = cell.look == Look::CurPin ? '@' : 'o';
-        else if (cell.tag == CellTag::Non)
-            c = '.';
-        else if (cell.tag == CellTag::Ok)
-            c = '*';
-        text += c;
-        if (width > 0 && i % width == 0 && i < snapshot.Cells())
-            text += ' ';
-    }
-    return text;
+        return testing::CellLetter(cell.tag, shows(cell.look));
+    });
 }
 
 } // namespace kobant::model

@@ -58,7 +58,7 @@ struct SnapshotSources {
 
 Snapshot Capture(const SnapshotSources& sources);
 
-// A one-line picture of the board: o peg, . hole, * "ok", @ lifted peg.
+// The board in the tests' board letters.
 std::string BoardText(const Snapshot& snapshot);
 
 } // namespace kobant::model
