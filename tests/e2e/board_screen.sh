@@ -3,8 +3,9 @@
 # each board cell shows, told apart by exact comparison with the program's
 # own pictures drawn on the board's background.
 #
-# A board reads as its rows separated by blanks, one letter a cell:
-#   P peg   o hole   s sunken hole (peg lifted)   r raised hole
+# A board reads as its rows separated by blanks, one letter a cell, in the
+# letters of every test (tests/support/BoardText.h):
+#   o peg   . hole   @ sunken hole (peg lifted)   ^ raised hole
 #   ? anything else, however close to one of these: a cell with a single
 #     pixel astray is not the picture the program should show.
 # Expects $work, $resources, $main_x, $main_y, $menu_h and $cols to be set.
@@ -58,8 +59,8 @@ cell_letters() {
         crops+=('(' mpr:shot -crop "${cell_px}x${cell_px}+$(cell_x "$cell")+$(cell_y "$cell")" +repage ')')
     done
     local -A letter=()
-    letter[${ref_digest[pin32]}]=P letter[${ref_digest[non]}]=o
-    letter[${ref_digest[curpin]}]=s letter[${ref_digest[ok]}]=r
+    letter[${ref_digest[pin32]}]=o letter[${ref_digest[non]}]=.
+    letter[${ref_digest[curpin]}]=@ letter[${ref_digest[ok]}]=^
     # Every crop's pixels, one after the other.
     convert "$shot" -write mpr:shot +delete "${crops[@]}" -alpha off -colorspace sRGB -depth 8 rgb:- >"$work/cells.rgb"
     if (($(stat -c %s "$work/cells.rgb") != count * cell_bytes)); then

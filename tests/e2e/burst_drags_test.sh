@@ -13,8 +13,8 @@ games=${test_args[0]-14}
 # A winning game on the new 5 x 5 board, source:landing for each jump.
 readonly winning_game=(3:1 5:3 12:2 2:4 4:12 10:8 12:4 14:12 11:13 1:11 16:6 17:9
     4:14 15:13 19:7 6:8 22:14 24:22 21:23 25:15 15:13 8:18 23:13)
-readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
-readonly won_board="ooooo ooooo ooPoo ooooo ooooo"
+readonly new_board=".oooo ooooo ooooo ooooo ooooo"
+readonly won_board="..... ..... ..o.. ..... ....."
 
 busy=()
 keep_cores_busy() {

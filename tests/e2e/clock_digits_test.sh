@@ -58,7 +58,7 @@ poll 10 reader seconds || fail "no screen reader finds the seconds box: $(cat "$
 check "a 3 x 1 board, the seconds at 0"
 new_board 3 1
 expect_client_size 116 78
-expect_board three_by_one "oPP" "new 3 x 1 board"
+expect_board three_by_one ".oo" "new 3 x 1 board"
 expect_seconds_whole 0
 
 for target in "${targets[@]}"; do
@@ -68,7 +68,7 @@ for target in "${targets[@]}"; do
         poll 90 eval '[[ $(settled_seconds) == 32767 ]]' ||
             fail "the seconds did not stop at 32767 but read '$(reader seconds)'"
         shoot at_limit
-        expect_board at_limit "oPP" "the board with its peg put back"
+        expect_board at_limit ".oo" "the board with its peg put back"
         expect_seconds_whole 32767
         continue
     fi
@@ -86,10 +86,10 @@ for target in "${targets[@]}"; do
     poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
     count=$(settled_seconds) || fail "the seconds still run after the game's end"
     ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
-    expect_board "ended_$count" "Poo" "the board after the last jump"
+    expect_board "ended_$count" "o.." "the board after the last jump"
     expect_seconds_whole "$count"
     new_game_by_menu
-    expect_board "new_after_$count" "oPP" "a new 3 x 1 game"
+    expect_board "new_after_$count" ".oo" "a new 3 x 1 game"
 done
 
 echo "PASS"

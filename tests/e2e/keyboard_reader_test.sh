@@ -10,7 +10,7 @@
 source "$(dirname "$0")/test_harness.sh"
 with_accessibility=1
 
-readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
+readonly new_board=".oooo ooooo ooooo ooooo ooooo"
 
 cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols + 1)); }
 
@@ -89,8 +89,8 @@ check "Space picks a peg up, Escape puts it back"
 cursor_to 3
 expect_focus 3 ピン
 xdotool key space
-expect_heard_board "*PlPP PPPPP PPPPP PPPPP PPPPP" "the peg of 3 held"
-expect_board held "oPsPP PPPPP PPPPP PPPPP PPPPP" "the peg of 3 held"
+expect_heard_board "*o@oo ooooo ooooo ooooo ooooo" "the peg of 3 held"
+expect_board held ".o@oo ooooo ooooo ooooo ooooo" "the peg of 3 held"
 xdotool key Escape
 expect_heard_board "$new_board" "after Escape"
 expect_board put_back "$new_board" "after Escape"
@@ -120,8 +120,8 @@ grep -qx 'おめでとうございます' <<<"$message" || fail "the end message
 grep -qxF $'残り : \t1個' <<<"$message" || fail "the end message lacks '残り : <tab>1個': $message"
 xdotool key Return
 poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
-expect_heard_board "ooooo ooooo ooPoo ooooo ooooo" "the board after the game"
-expect_board game_over "ooooo ooooo ooPoo ooooo ooooo" "the board after the game"
+expect_heard_board "..... ..... ..o.. ..... ....." "the board after the game"
+expect_board game_over "..... ..... ..o.. ..... ....." "the board after the game"
 
 stop_listening
 echo "PASS"

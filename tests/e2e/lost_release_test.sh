@@ -11,7 +11,7 @@ source "$(dirname "$0")/test_harness.sh"
 way=${test_args[0]-}
 with_window_manager || fail "these drags need a window manager to minimise and switch desktops"
 
-readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
+readonly new_board=".oooo ooooo ooooo ooooo ooooo"
 
 # After a drag that lost its release: the peg of 13 back, cell 1 a plain
 # hole, nothing painted over either, the pointer not the peg, and no drag
@@ -38,7 +38,7 @@ expect_put_back() {
 expect_peg_lifted() {
     lifted() {
         shoot "$1"
-        [[ $(cell_state 13) == s ]]
+        [[ $(cell_state 13) == @ ]]
     }
     poll 3 lifted "$1" || fail "the peg of 13 held over 1: cell 13 reads '$(cell_state 13)', not sunken (see $shot)"
 }
@@ -92,7 +92,7 @@ expect_put_back back "after the drag ($way)"
 check "the next jumps land, each taken back and played again"
 for ((round = 1; round <= 5; round++)); do
     drag_cell 13 1
-    expect_board "jump_$round" "PPPPP PoPPP PPoPP PPPPP PPPPP" "jump $round of 13 -> 1 after the lost release"
+    expect_board "jump_$round" "ooooo o.ooo oo.oo ooooo ooooo" "jump $round of 13 -> 1 after the lost release"
     take_back
     expect_board "taken_back_$round" "$new_board" "take-back $round"
 done

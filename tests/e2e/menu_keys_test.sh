@@ -11,8 +11,8 @@
 source "$(dirname "$0")/test_harness.sh"
 with_accessibility=1
 
-readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
-readonly jumped="PooPP PPPPP PPPPP PPPPP PPPPP"
+readonly new_board=".oooo ooooo ooooo ooooo ooooo"
+readonly jumped="o..oo ooooo ooooo ooooo ooooo"
 
 restart_program() {
     stop_process "$program_pid"

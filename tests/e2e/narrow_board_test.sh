@@ -55,7 +55,7 @@ expect_narrow_board() {
     ((colours == 1)) || fail "right of the $cols-column board, the window holds $colours colours, not the background alone (see $shot)"
 }
 
-for size in "1 3 o P P" "2 2 oP PP"; do
+for size in "1 3 . o o" "2 2 .o oo"; do
     read -r width height board <<<"$size"
     check "a board $width wide and $height high"
     new_board "$width" "$height"
@@ -84,7 +84,7 @@ done
 check "a board 3 wide, wide enough already, keeps its window to the pixel"
 new_board 3 1
 expect_client_size 116 78
-expect_board three_by_one "oPP" "new 3 x 1 board"
+expect_board three_by_one ".oo" "new 3 x 1 board"
 keep_shot board-3-by-1
 
 echo "PASS"

@@ -13,7 +13,7 @@ open_main_window 190 226
 cols=5
 expect_client_size 190 226
 learn_board_background 5
-expect_board start "oPPPP PPPPP PPPPP PPPPP PPPPP" "first board"
+expect_board start ".oooo ooooo ooooo ooooo ooooo" "first board"
 cp "$shot" "$work/seconds_zero.png"
 
 check "a dragged peg jumps from 13 over 7 into 1, the pointer carrying it"
@@ -27,14 +27,14 @@ pointer_glide "${from[@]}" "${to[@]}"
 # The pointer carries the lifted peg; the board shows only the cells.
 hover_shown() {
     shoot jump_hover
-    [[ $(board_state 5) == "rPPPP PPPPP PPsPP PPPPP PPPPP" ]]
+    [[ $(board_state 5) == "^oooo ooooo oo@oo ooooo ooooo" ]]
 }
 poll 3 hover_shown ||
     fail "with the peg of 13 held over cell 1 the board reads '$(board_state 5)'," \
         "expected 13 sunken, 1 raised and nothing drawn over them (see $shot)"
 expect_pointer_carries_peg "over the board"
 release
-after_jump="PPPPP PoPPP PPoPP PPPPP PPPPP"
+after_jump="ooooo o.ooo oo.oo ooooo ooooo"
 expect_board jump "$after_jump" "after the jump 13 -> 1"
 expect_pointer_back "$normal_pointer" "after the drop"
 
@@ -42,7 +42,7 @@ check "a peg let go outside the window goes back"
 read -r -a from <<<"$(cell_centre 3)"
 press_at "${from[@]}"
 pointer_glide "${from[@]}" $(outside_window)
-expect_board outside_held "PPsPP PoPPP PPoPP PPPPP PPPPP" "peg of cell 3 held outside the window"
+expect_board outside_held "oo@oo o.ooo oo.oo ooooo ooooo" "peg of cell 3 held outside the window"
 expect_pointer_carries_peg "outside the window"
 release
 expect_board outside_released "$after_jump" "after letting go outside the window"
@@ -51,7 +51,7 @@ expect_board outside_released "$after_jump" "after letting go outside the window
 check "a peg let go over the toolbar strip goes back"
 press_at "${from[@]}"
 pointer_glide "${from[@]}" 150 $((menu_h + 18))
-expect_board strip_held "PPsPP PoPPP PPoPP PPPPP PPPPP" "peg of cell 3 held over the strip"
+expect_board strip_held "oo@oo o.ooo oo.oo ooooo ooooo" "peg of cell 3 held over the strip"
 expect_pointer_carries_peg "over the strip"
 release
 expect_board strip_released "$after_jump" "after letting go over the strip"
@@ -77,11 +77,11 @@ read_frame_origin "$dialog_id"
 enter_board_size 7 3
 cols=7
 expect_client_size 264 152
-expect_board seven_by_three "oPPPPPP PPPPPPP PPPPPPP" "new 7 x 3 board"
+expect_board seven_by_three ".oooooo ooooooo ooooooo" "new 7 x 3 board"
 
 check "a jump on the 7 x 3 board starts the clock"
 drag_cell 15 1
-expect_board seven_jump "PPPPPPP oPPPPPP oPPPPPP" "after the jump 15 -> 1"
+expect_board seven_jump "ooooooo .oooooo .oooooo" "after the jump 15 -> 1"
 # Whether the seconds in the current shot look as they did at start-up.
 seconds_show_zero() { regions_equal "$(seconds_region "$shot")" "$(seconds_region "$work/seconds_zero.png")"; }
 clock_moved() {
@@ -96,11 +96,11 @@ xdotool type 9
 xdotool key Escape
 poll 5 no_window_titled 設定 || fail "Escape left the settings dialog open"
 expect_client_size 264 152
-expect_board cancelled "PPPPPPP oPPPPPP oPPPPPP" "after cancelling the settings"
+expect_board cancelled "ooooooo .oooooo .oooooo" "after cancelling the settings"
 
 check "the start button gives a fresh board"
 click_at 23 $((menu_h + 16))
-expect_board restarted "oPPPPPP PPPPPPP PPPPPPP" "after the start button"
+expect_board restarted ".oooooo ooooooo ooooooo" "after the start button"
 seconds_show_zero || fail "the seconds do not show 0 after the start button (see $shot)"
 
 check "a width of 000 is refused with a warning, and the box can be typed over"
@@ -125,7 +125,7 @@ enter_board_size 3 1
 check "a game played to its end shows the result and locks the board"
 cols=3
 expect_client_size 116 78
-expect_board three_by_one "oPP" "new 3 x 1 board"
+expect_board three_by_one ".oo" "new 3 x 1 board"
 drag_cell 3 1
 message_box_shown() {
     local id
@@ -137,12 +137,12 @@ poll 5 message_box_shown || fail "no message box titled KOBANT after the last ju
 shoot end_message
 xdotool key Return
 poll 5 no_window_titled KOBANT || fail "Enter did not close the end message"
-expect_board game_over "Poo" "board after the game's end"
+expect_board game_over "o.." "board after the game's end"
 read -r -a from <<<"$(cell_centre 1)"
 press_at "${from[@]}"
 pointer_glide "${from[@]}" $(outside_window)
 sleep 0.3 # a pick-up would show within a frame or two
-board_shows locked_held "Poo" >/dev/null || fail "the peg of a finished game could be picked up (see $shot)"
+board_shows locked_held "o.." >/dev/null || fail "the peg of a finished game could be picked up (see $shot)"
 ! pointer_is pindrag.xpm >/dev/null || fail "the pointer took the peg of a finished game"
 release
 
