@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a player does and sees on the Wayland desktop, in the words of the
-game: the board read cell by cell from screenshots, exactly against the
-program's own pictures; the pointer's picture; the menu, the settings dialog
-and the message boxes.
+"""What a player does and sees, in the words of the game, on either desktop:
+the board read cell by cell from screenshots, exactly against the program's
+own pictures; the pointer's picture; the menu, the settings dialog and the
+message boxes. The desktop is a backend behind these verbs: X11 (Xvfb and
+openbox, input through XTEST) or Wayland (headless sway, input through
+wayvnc's RFB), chosen by KOBANT_DESKTOP ("x11" or "wayland", the default),
+so that one scenario plays on both.
 
-A board reads as its rows separated by blanks, one letter a cell:
-  P peg   o hole   s sunken hole (peg lifted)   r raised hole
+A board reads as its rows separated by blanks, one letter a cell, in the
+letters of every test (tests/support/BoardText.h):
+  o peg   . hole   @ sunken hole (peg lifted)   ^ raised hole
   ? anything else, however close to one of these."""
 
 import os
@@ -15,15 +19,11 @@ import sys
 import time
 import traceback
 
+from checks import Failure, check, poll
 from screen_pixels import read_ppm, read_xpm
-from wayland_session import Failure, WaylandSession, poll, skip_unless_ready
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
-LETTERS = {"pin32": "P", "non": "o", "curpin": "s", "ok": "r"}
-
-
-def check(what):
-    print("== " + what, flush=True)
+LETTERS = {"pin32": "o", "non": ".", "curpin": "@", "ok": "^"}
 
 
 def solved_game(here):
@@ -111,6 +111,7 @@ class Player:
         lifted peg, which then covers the cell exactly."""
         x, y = self.cell_origin(cell)
         seen = self.shot.crop(self.px(x), self.px(y), self.px(CELL), self.px(CELL))
+        carried = carried and self.s.shots_show_pointer
         for name, letter in LETTERS.items():
             shown = self.pictures[name].over(background)
             if seen == (self.lifted_over(shown) if carried else shown):
@@ -129,8 +130,9 @@ class Player:
         return self.seen == wanted
 
     def expect_board(self, name, wanted, what, seconds=5, carried_at=None):
-        """With no button held the pointer is parked first, off the board."""
-        if not self.s.input.buttons and self.s.input.x < 1279:
+        """Where shots show the pointer, with no button held it is parked
+        first, off the board."""
+        if self.s.shots_show_pointer and not self.s.input.buttons and self.s.input.x < 1279:
             self.park()
         if not poll(seconds, self.board_shows, name, wanted, carried_at):
             raise Failure(f"{what}: the board reads '{self.seen}', expected '{wanted}' (see {self.shot_path})")
@@ -138,7 +140,9 @@ class Player:
     # -- the pointer's picture -------------------------------------------------
     # The headless compositor draws the pointer into every screenshot, so
     # what lies under it is known from elsewhere: the picture the cell should
-    # show, or a shot taken with the pointer parked away.
+    # show, or a shot taken with the pointer parked away. An X server leaves
+    # it out of screenshots and tells it whole instead; reference is then
+    # not needed.
 
     def park(self):
         """The pointer to the output's far corner, off everything read."""
@@ -157,6 +161,8 @@ class Player:
     def pointer_carries_peg(self, name, reference):
         """The lifted peg at the pointer, over what reference (a shot with the
         pointer parked) shows there."""
+        if not self.s.shots_show_pointer:
+            return self.s.pointer_is(os.path.join(self.resources, "pindrag.xpm"))
         self.shoot(name)
         x, y = self.pointer_xy()
         return self.pointer_region(self.shot, x, y) == self.lifted_over(self.pointer_region(reference, x, y))
@@ -171,6 +177,8 @@ class Player:
 
     def pointer_over_peg(self, name):
         """The pointer's picture over a peg, the pointer at the cell's centre."""
+        if not self.s.shots_show_pointer:
+            return self.s.pointer_picture()
         self.shoot(name)
         return self.pointer_region(self.shot, *self.pointer_xy())
 
@@ -288,14 +296,32 @@ class Player:
         print(f"   idle after: {wakeups} wake-ups, {busy_ms} ms of CPU in 2 s")
 
 
+def open_desktop(program, scale):
+    """The desktop KOBANT_DESKTOP names, or the test is skipped (ctest's
+    code 77) where its tools are missing; CI has them all and fails on a skip."""
+    desktop = os.environ.get("KOBANT_DESKTOP", "wayland")
+    if desktop == "x11":
+        import x11_desktop
+        if scale != 1:
+            print("SKIP: the X11 desktop has no output scale")
+            sys.exit(77)
+        x11_desktop.skip_unless_ready("openbox")
+        return x11_desktop.X11Desktop(program, "openbox")
+    if desktop == "wayland":
+        import wayland_session
+        wayland_session.skip_unless_ready()
+        return wayland_session.WaylandSession(program, scale)
+    print(f"KOBANT_DESKTOP is {desktop!r}, not x11 or wayland", file=sys.stderr)
+    sys.exit(2)
+
+
 def run(test, scale=1):
-    """Runs test(player, args) on a session of its own: PROGRAM RESOURCES
+    """Runs test(player, args) on a desktop of its own: PROGRAM RESOURCES
     [ARGS...] from the command line; keeps the shots and logs of a failure."""
     if len(sys.argv) < 3:
         print(f"usage: {sys.argv[0]} PROGRAM RESOURCES [ARGS...]", file=sys.stderr)
         sys.exit(2)
-    skip_unless_ready()
-    session = WaylandSession(sys.argv[1], scale)
+    session = open_desktop(sys.argv[1], scale)
     player = Player(session, sys.argv[2])
     ok = False
     try:
@@ -317,7 +343,7 @@ def run(test, scale=1):
         elif ok:
             print(f"Screenshots and logs kept in {session.work}")
         else:
-            for name in ("program", "sway", "wayvnc"):
+            for name in session.processes:
                 log = session.log(name)
                 if log:
                     print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)

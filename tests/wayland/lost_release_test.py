@@ -12,9 +12,9 @@ WAY: workspace, workspace-key, scratchpad, lock, menu, other-client or close."""
 
 import time
 
-from wayland_player import Failure, check, poll, run
+from player import Failure, check, poll, run
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
 
 def test(p, args):
@@ -29,7 +29,7 @@ def test(p, args):
 
     def hold_13_over_1():
         p.hold_cell_over(13, 1)
-        p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP", "the peg of 13 held over 1", 3, carried_at=1)
+        p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo", "the peg of 13 held over 1", 3, carried_at=1)
 
     # The window goes away while the peg is held, the button is let go
     # there, and the window comes back.
@@ -126,7 +126,7 @@ def test(p, args):
     check("the peg is back, the pointer normal, the program idle")
     p.pointer_to_cell(1)
     time.sleep(0.1)
-    if p.board_shows("pointer-back", "oPPPP PPPPP PPPPP PPPPP PPPPP", carried_at=1):
+    if p.board_shows("pointer-back", ".oooo ooooo ooooo ooooo ooooo", carried_at=1):
         raise Failure(f"the pointer over the board still carries the lifted peg (see {p.shot_path})")
     p.expect_board("back", NEW_BOARD, f"after the drag ({way})")
     p.pointer_to_cell(13)
@@ -137,7 +137,7 @@ def test(p, args):
     check("the next jumps land, each taken back and played again")
     for round_ in range(1, 4):
         p.drag_cell(13, 1)
-        p.expect_board(f"jump-{round_}", "PPPPP PoPPP PPoPP PPPPP PPPPP", f"jump {round_} of 13 -> 1")
+        p.expect_board(f"jump-{round_}", "ooooo o.ooo oo.oo ooooo ooooo", f"jump {round_} of 13 -> 1")
         p.menu_command("u")
         p.expect_board(f"taken-back-{round_}", NEW_BOARD, f"take-back {round_}")
 

@@ -9,9 +9,9 @@ Usage: play_keys_test.py PROGRAM RESOURCES"""
 
 import os
 
-from wayland_player import Failure, check, run, solved_game
+from player import Failure, check, run, solved_game
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
 
 def board_text(board):
@@ -35,16 +35,16 @@ def test(p, _args):
     check("the board has the keyboard from the start; Space picks a peg up, Escape puts it back")
     cursor_to(3)
     p.s.key("space")
-    p.expect_board("held", "oPsPP PPPPP PPPPP PPPPP PPPPP", "the peg of 3 held by the keys")
+    p.expect_board("held", ".o@oo ooooo ooooo ooooo ooooo", "the peg of 3 held by the keys")
     p.s.key("Escape")
     p.expect_board("put-back", NEW_BOARD, "after Escape")
 
     check("a jump by the keys, taken back through the menu's access keys")
     p.s.key("space")
     cursor_to(1)
-    p.expect_board("carried", "rPsPP PPPPP PPPPP PPPPP PPPPP", "the peg of 3 carried to hole 1")
+    p.expect_board("carried", "^o@oo ooooo ooooo ooooo ooooo", "the peg of 3 carried to hole 1")
     p.s.key("Return")
-    p.expect_board("jumped", "PooPP PPPPP PPPPP PPPPP PPPPP", "after the jump 3 -> 1")
+    p.expect_board("jumped", "o..oo ooooo ooooo ooooo ooooo", "after the jump 3 -> 1")
     p.menu_command("u")
     p.expect_board("taken-back", NEW_BOARD, "after take-back")
     p.focus_main_window()
@@ -57,12 +57,12 @@ def test(p, _args):
         p.s.key("space")
         cursor_to(target)
         p.s.key("Return")
-        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = "o", "o", "P"
+        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
         if n < len(jumps):
             p.expect_board(f"jump-{n}", board_text(board), f"after jump {n}, {source} -> {target}")
     p.expect_message_box("after the winning jump")
     p.close_message_box()
-    p.expect_board("won", "ooooo ooooo ooPoo ooooo ooooo", "the won board")
+    p.expect_board("won", "..... ..... ..o.. ..... .....", "the won board")
     if not p.s.program_running():
         raise Failure("the program ended")
 

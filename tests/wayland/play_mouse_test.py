@@ -10,11 +10,11 @@ Usage: play_mouse_test.py PROGRAM RESOURCES"""
 import os
 import time
 
-from wayland_player import Failure, check, poll, run, solved_game
+from player import Failure, check, poll, run, solved_game
 from wayland_session import OUTPUT
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
-AFTER_JUMP = "PPPPP PoPPP PPoPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
+AFTER_JUMP = "ooooo o.ooo oo.oo ooooo ooooo"
 
 
 def test(p, _args):
@@ -30,7 +30,7 @@ def test(p, _args):
     normal = p.pointer_over_peg("normal-pointer")
     p.hold_cell_over(13, 1)
     # The lifted peg covers cell 1 exactly, over its raised hole.
-    p.expect_board("hover", "rPPPP PPPPP PPsPP PPPPP PPPPP",
+    p.expect_board("hover", "^oooo ooooo oo@oo ooooo ooooo",
                    "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else", 3,
                    carried_at=1)
     p.s.release()
@@ -41,7 +41,7 @@ def test(p, _args):
     p.hold_cell_over(3, None)
     x0, y0 = p.cell_centre(3)
     p.s.glide(x0, y0, *p.outside_window())
-    p.expect_board("outside-held", "PPsPP PoPPP PPoPP PPPPP PPPPP", "the peg of 3 held outside the window")
+    p.expect_board("outside-held", "oo@oo o.ooo oo.oo ooooo ooooo", "the peg of 3 held outside the window")
     p.expect_pointer_carries_peg("outside the window", parked)
     p.s.release()
     p.expect_pointer_not_peg("after letting go outside the window", parked)
@@ -50,7 +50,7 @@ def test(p, _args):
     check("a peg let go over the toolbar strip goes back")
     p.hold_cell_over(3, None)
     p.s.glide(x0, y0, p.main_x + 150, p.main_y + p.menu_h + 18)
-    p.expect_board("strip-held", "PPsPP PoPPP PPoPP PPPPP PPPPP", "the peg of 3 held over the strip")
+    p.expect_board("strip-held", "oo@oo o.ooo oo.oo ooooo ooooo", "the peg of 3 held over the strip")
     p.expect_pointer_carries_peg("over the strip", parked)
     p.s.release()
     p.expect_pointer_not_peg("after letting go over the strip", parked)
@@ -115,11 +115,11 @@ def test(p, _args):
     p.enter_board_size(7, 3)
     p.cols = 7
     p.expect_client_size(264, 152)
-    p.expect_board("seven-by-three", "oPPPPPP PPPPPPP PPPPPPP", "new 7 x 3 board")
+    p.expect_board("seven-by-three", ".oooooo ooooooo ooooooo", "new 7 x 3 board")
 
     check("a jump on the 7 x 3 board starts the clock; the start button gives a fresh board")
     p.drag_cell(15, 1)
-    p.expect_board("seven-jump", "PPPPPPP oPPPPPP oPPPPPP", "after the jump 15 -> 1")
+    p.expect_board("seven-jump", "ooooooo .oooooo .oooooo", "after the jump 15 -> 1")
 
     def clock_moved():
         p.shoot("seconds")
@@ -127,23 +127,23 @@ def test(p, _args):
     if not poll(3, clock_moved):
         raise Failure(f"the seconds still show 0 three seconds after the first pick-up (see {p.shot_path})")
     p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
-    p.expect_board("restarted", "oPPPPPP PPPPPPP PPPPPPP", "after the start button")
+    p.expect_board("restarted", ".oooooo ooooooo ooooooo", "after the start button")
     if p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero:
         raise Failure(f"the seconds do not show 0 after the start button (see {p.shot_path})")
 
     check("a stuck game on 4 x 1 ends with its message and locks the board")
     p.new_board(4, 1, 153, 78)
-    p.expect_board("four-by-one", "oPPP", "new 4 x 1 board")
+    p.expect_board("four-by-one", ".ooo", "new 4 x 1 board")
     p.drag_cell(3, 1)
     p.expect_message_box("after the last jump of a stuck game")
     p.close_message_box()
-    p.expect_board("stuck", "PooP", "the stuck board")
+    p.expect_board("stuck", "o..o", "the stuck board")
     p.park()
     parked = p.shoot("parked-stuck")
     p.hold_cell_over(1, None)
     p.s.glide(*p.cell_centre(1), *p.outside_window())
     time.sleep(0.3)  # a pick-up would show within a frame or two
-    if not p.board_shows("locked-held", "PooP"):
+    if not p.board_shows("locked-held", "o..o"):
         raise Failure(f"the peg of a finished game could be picked up (see {p.shot_path})")
     if p.pointer_carries_peg("locked-pointer", parked):
         raise Failure(f"the pointer took the peg of a finished game (see {p.shot_path})")
@@ -156,13 +156,13 @@ def test(p, _args):
     board = list(NEW_BOARD.replace(" ", ""))
     for n, (source, target) in enumerate(jumps, 1):
         p.drag_cell(source, target)
-        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = "o", "o", "P"
+        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
         if n < len(jumps):
             wanted = " ".join("".join(board[r * 5:r * 5 + 5]) for r in range(5))
             p.expect_board(f"won-{n}", wanted, f"after jump {n}, {source} -> {target}")
     p.expect_message_box("after the winning jump")
     p.close_message_box()
-    p.expect_board("won", "ooooo ooooo ooPoo ooooo ooooo", "the won board")
+    p.expect_board("won", "..... ..... ..o.. ..... .....", "the won board")
 
     check("the quit command ends the program with status 0")
     p.menu_command("x")

@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+from checks import Failure, poll
 from rfb_input import RfbInput
 
 NEEDED = ["sway", "swaymsg", "wayvnc", "grim", "setpriv"]
@@ -27,10 +28,6 @@ QT_WAYLAND_PLUGIN_GLOBS = [
 SESSION_UID = 65534
 # The output in the compositor's coordinates, whatever its scale.
 OUTPUT = (1280, 1024)
-
-
-class Failure(Exception):
-    pass
 
 
 def skip_unless_ready():
@@ -49,17 +46,6 @@ def skip_unless_ready():
         sys.exit(77)
 
 
-def poll(seconds, probe, *args):
-    """Calls probe until it gives something true or seconds have passed;
-    gives the last answer."""
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = probe(*args)
-        if answer or time.monotonic() >= deadline:
-            return answer
-        time.sleep(0.05)
-
-
 def walk(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
@@ -67,6 +53,9 @@ def walk(node):
 
 
 class WaylandSession:
+    # The headless output draws the pointer into every screenshot.
+    shots_show_pointer = True
+
     def __init__(self, program, scale=1):
         self.work = tempfile.mkdtemp(prefix="kobant-wayland.")
         os.chmod(self.work, 0o755)

@@ -1,0 +1,271 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private X11 desktop for the player: Xvfb, a session bus, openbox (or no
+window manager) and the program on Qt's xcb platform; the mouse and keyboard
+through XTEST (xdotool), screenshots of the root window (ImageMagick), and
+the pointer's picture through XFixes, which screenshots leave out.
+
+It answers the player as the Wayland desktop does, so that one scenario
+plays on both: windows are found by exact title, their client areas are
+screen rectangles, coordinates are the screen's."""
+
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from checks import Failure, poll
+
+NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"]
+SCREEN = (1280, 1024)
+
+
+def skip_unless_ready(window_manager):
+    missing = [tool for tool in NEEDED + ([window_manager] if window_manager != "none" else [])
+               if shutil.which(tool) is None]
+    if missing:
+        print("SKIP: not installed: " + ", ".join(missing))
+        raise SystemExit(77)
+
+
+class Pointer:
+    """Where the pointer is and which buttons it holds, as the player left it."""
+
+    def __init__(self):
+        self.x = self.y = 0
+        self.buttons = 0
+
+
+class X11Desktop:
+    # Screenshots of an X server leave the pointer out.
+    shots_show_pointer = False
+    scale = pixel_scale = 1
+
+    def __init__(self, program, window_manager="openbox", helpers=None):
+        self.work = tempfile.mkdtemp(prefix="kobant-x11.")
+        self.program = program
+        self.window_manager = window_manager
+        # pointer_picture and window_manager_ready, built beside each other.
+        self.helpers = helpers or os.environ.get("KOBANT_E2E_HELPERS", "")
+        self.processes = {}
+        self.input = Pointer()
+        self.program_pid = None
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(home, 0o700)
+        os.mkdir(runtime, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "LANG": "C.UTF-8",
+            # Every process of the session carries the mark, so that what
+            # escapes its parent is found and ended.
+            "KOBANT_E2E_SESSION": self.work,
+        }
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if os.environ.get(name):
+                self.env[name] = os.environ[name]
+
+    # -- processes --------------------------------------------------------
+
+    def spawn(self, name, argv, extra_env=None, pass_fds=()):
+        log = open(os.path.join(self.work, name + ".log"), "w")
+        process = subprocess.Popen(argv, env=dict(self.env, **(extra_env or {})), stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT, cwd=self.work, pass_fds=pass_fds)
+        self.processes[name] = process
+        return process
+
+    def run(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                                cwd=self.work, timeout=30)
+        if check and result.returncode != 0:
+            raise Failure(f"{argv[0]} failed: {result.stderr.decode(errors='replace')}")
+        return result
+
+    def log(self, name):
+        try:
+            with open(os.path.join(self.work, name + ".log"), errors="replace") as log:
+                return log.read()
+        except OSError:
+            return ""
+
+    def start(self):
+        # Another server may hold any fixed display number: Xvfb picks one.
+        read_end, write_end = os.pipe()
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                            f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb named no display: " + self.log("xvfb"))
+                number += chunk
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        read_end, write_end = os.pipe()
+        self.spawn("bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise Failure("the session bus did not start: " + self.log("bus"))
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        if self.window_manager == "none":
+            return
+        if self.window_manager != "openbox":
+            raise Failure(f"unknown window manager {self.window_manager!r}")
+        self.spawn("wm", ["openbox", "--sm-disable"])
+        if not poll(10, lambda: b"window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                         check=False).stdout):
+            raise Failure("openbox did not take the screen within 10 s: " + self.log("wm"))
+        # Claiming the screen is not the end of its start-up: a window mapped
+        # before that can be lost to it.
+        if self.run([os.path.join(self.helpers, "window_manager_ready"), "10"], check=False).returncode != 0:
+            raise Failure("openbox frames no window: " + self.log("wm"))
+
+    def start_program(self, extra_env=None):
+        env = {"QT_QPA_PLATFORM": "xcb"}
+        env.update(extra_env or {})
+        self.program_pid = self.spawn("program", [self.program], env).pid
+
+    def program_running(self):
+        process = self.processes.get("program")
+        return process is not None and process.poll() is None
+
+    def program_status(self, seconds):
+        try:
+            return self.processes["program"].wait(seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stop(self):
+        for name in ["program", "wm", "bus"]:
+            self._end(self.processes.get(name))
+        for pid in self.marked_processes():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        self._end(self.processes.get("xvfb"))
+
+    @staticmethod
+    def _end(process):
+        if process and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(2)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def marked_processes(self):
+        mark = b"KOBANT_E2E_SESSION=" + self.work.encode()
+        for environ in glob.glob("/proc/[0-9]*/environ"):
+            try:
+                with open(environ, "rb") as f:
+                    if mark in f.read().split(b"\0"):
+                        yield int(environ.split("/")[2])
+            except OSError:
+                pass
+
+    # -- windows ----------------------------------------------------------
+    # A window is its id. xdotool's own matching ignores case ("KOBANT"
+    # beside "Kobant"), so the titles it prints are compared instead.
+
+    def xdotool(self, *args):
+        return self.run(["xdotool"] + list(args), check=False).stdout.decode(errors="replace")
+
+    def window_titled(self, title, visible=True):
+        args = ["search", "--onlyvisible"] if visible else ["search"]
+        for wid in self.xdotool(*args, "--pid", str(self.program_pid), "--name", "").split():
+            if self.xdotool("getwindowname", wid).rstrip("\n") == title:
+                return wid
+        return None
+
+    def focused_window(self):
+        return self.xdotool("getwindowfocus").strip()
+
+    def focused_window_titled(self, title):
+        wid = self.window_titled(title)
+        if wid and self.window_manager != "none" and self.focused_window() != wid:
+            return None
+        return wid
+
+    def client_rect(self, wid):
+        info = self.run(["xwininfo", "-id", wid]).stdout.decode()
+        field = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            field[key] = value.strip()
+        return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]),
+                int(field["Width"]), int(field["Height"]))
+
+    # -- screenshots --------------------------------------------------------
+
+    def shoot(self, name, region=None):
+        """A screenshot of region (x, y, w, h) or the whole screen, as a
+        binary PPM, and where it lies."""
+        path = os.path.join(self.work, name + ".ppm")
+        crop, origin = [], (0, 0)
+        if region:
+            x, y, w, h = region
+            x0, y0 = max(0, x), max(0, y)
+            x1, y1 = min(SCREEN[0], x + w), min(SCREEN[1], y + h)
+            crop, origin = ["-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage"], (x0, y0)
+        self.run(["import", "-window", "root"] + crop + ["-depth", "8", "ppm:" + path])
+        return path, origin
+
+    # -- the pointer's picture ------------------------------------------------
+
+    def pointer_picture(self):
+        """The pointer as one line, to tell later whether it is back."""
+        return self.run([os.path.join(self.helpers, "pointer_picture"), "print"]).stdout.decode().strip()
+
+    def pointer_is(self, picture):
+        """True when the pointer is that picture file pixel for pixel."""
+        return self.run([os.path.join(self.helpers, "pointer_picture"), "is", picture],
+                        check=False).returncode == 0
+
+    # -- the player's hands ---------------------------------------------------
+
+    def pointer_to(self, x, y):
+        self.input.x, self.input.y = max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y))
+        self.xdotool("mousemove", str(self.input.x), str(self.input.y))
+
+    def glide(self, x0, y0, x1, y1, steps=8):
+        for step in range(1, steps + 1):
+            self.pointer_to(x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps)
+            time.sleep(0.02)
+
+    def press(self, button=1):
+        time.sleep(0.05)
+        self.xdotool("mousedown", str(button))
+        self.input.buttons |= 1 << (button - 1)
+        time.sleep(0.05)
+
+    def release(self, button=1):
+        self.xdotool("mouseup", str(button))
+        self.input.buttons &= ~(1 << (button - 1))
+        time.sleep(0.05)
+
+    def click(self, x, y):
+        self.pointer_to(x, y)
+        self.press()
+        self.release()
+
+    def key(self, combo):
+        self.xdotool("key", combo)
+        time.sleep(0.02)
+
+    def type(self, text):
+        for char in text:
+            self.key(char)
