@@ -4,8 +4,9 @@ the board read cell by cell from screenshots, exactly against the program's
 own pictures; the pointer's picture; the menu, the settings dialog and the
 message boxes. The desktop is a backend behind these verbs: X11 (Xvfb and
 openbox, input through XTEST) or Wayland (headless sway, input through
-wayvnc's RFB), chosen by KOBANT_DESKTOP ("x11" or "wayland", the default),
-so that one scenario plays on both.
+wayvnc's RFB), chosen by KOBANT_DESKTOP ("x11" or "wayland", the default;
+on X11 KOBANT_WINDOW_MANAGER is "openbox", the default, or "none"), so that
+one scenario plays on both.
 
 A board reads as its rows separated by blanks, one letter a cell, in the
 letters of every test (tests/support/BoardText.h):
@@ -38,7 +39,7 @@ def solved_game(here):
 class Player:
     def __init__(self, session, resources):
         self.s = session
-        self.resources = resources
+        self.resources = os.path.abspath(resources)
         self.scale = session.scale
         self.pictures = {name: read_xpm(os.path.join(resources, name + ".xpm")).scaled(self.scale)
                          for name in list(LETTERS) + ["pindrag"]}
@@ -76,6 +77,9 @@ class Player:
         if not poll(5, sized):
             raise Failure(f"the main window is {self.win_w}x{self.win_h - self.menu_h} below the menu bar,"
                           f" expected {w}x{h}")
+        fault = self.s.size_not_fixed(self.read_main())
+        if fault:
+            raise Failure(f"the {self.win_w}x{self.win_h} main window can be resized: {fault}")
 
     # -- screenshots and cells ------------------------------------------------
 
@@ -125,8 +129,12 @@ class Player:
                         for row in range(rows))
 
     def board_shows(self, name, wanted, carried_at=None):
+        """carried_at: the cell where the pointer carries the lifted peg,
+        seen in the shot where shots show the pointer, else asked of it."""
         self.shoot(name)
         self.seen = self.board_state(len(wanted.split()), carried_at)
+        if carried_at and not self.s.shots_show_pointer and not self.pointer_carries_peg(name, None):
+            self.seen += " (the pointer not the lifted peg)"
         return self.seen == wanted
 
     def expect_board(self, name, wanted, what, seconds=5, carried_at=None):
@@ -211,8 +219,13 @@ class Player:
     # -- menus and windows -----------------------------------------------------
 
     def focus_main_window(self):
+        """A desktop without a window manager gives the keyboard to nothing:
+        a click on a part of the strip that does nothing gives it back, as a
+        player would."""
+        self.read_main()
+        self.s.give_keyboard(self.main_x + self.win_w - 3, self.main_y + self.menu_h + STRIP - 3)
         if not poll(5, self.s.focused_window_titled, "Kobant"):
-            raise Failure("the compositor left the keyboard away from the main window")
+            raise Failure("the desktop left the keyboard away from the main window")
 
     def menu_region(self, shot):
         """Below the menu's title, where its popup opens."""
@@ -237,6 +250,21 @@ class Player:
         if not self.dialog:
             raise Failure("alt+g, o opened no window titled 設定 with the keyboard")
         return self.dialog
+
+    def open_settings_placed(self):
+        """The settings dialog, 319 x 189, where this desktop places it."""
+        self.s.before_dialog(self)
+        self.open_settings()
+        self.dialog = self.s.expect_dialog_placed(self, self.dialog, (319, 189))
+        return self.dialog
+
+    def give_dialog_keyboard(self):
+        """Back to the settings dialog after its warning closes: without a
+        window manager a click on a part of it that does nothing."""
+        x, y, w, _ = self.s.client_rect(self.dialog)
+        self.s.give_keyboard(x + w - 20, y + 10)
+        if not poll(5, self.s.focused_window_titled, "設定"):
+            raise Failure("the settings dialog did not get the keyboard back from the warning")
 
     def enter_board_size(self, w, h):
         self.s.type(str(w))
@@ -305,12 +333,14 @@ def open_desktop(program, scale):
         if scale != 1:
             print("SKIP: the X11 desktop has no output scale")
             sys.exit(77)
-        x11_desktop.skip_unless_ready("openbox")
-        return x11_desktop.X11Desktop(program, "openbox")
+        window_manager = os.environ.get("KOBANT_WINDOW_MANAGER", "openbox")
+        x11_desktop.skip_unless_ready(window_manager)
+        return x11_desktop.X11Desktop(program, window_manager)
     if desktop == "wayland":
+        import wayland_desktop
         import wayland_session
         wayland_session.skip_unless_ready()
-        return wayland_session.WaylandSession(program, scale)
+        return wayland_desktop.WaylandDesktop(program, scale)
     print(f"KOBANT_DESKTOP is {desktop!r}, not x11 or wayland", file=sys.stderr)
     sys.exit(2)
 

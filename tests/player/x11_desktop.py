@@ -10,6 +10,7 @@ screen rectangles, coordinates are the screen's."""
 
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -45,13 +46,14 @@ class X11Desktop:
 
     def __init__(self, program, window_manager="openbox", helpers=None):
         self.work = tempfile.mkdtemp(prefix="kobant-x11.")
-        self.program = program
+        self.program = os.path.abspath(program)
         self.window_manager = window_manager
         # pointer_picture and window_manager_ready, built beside each other.
         self.helpers = helpers or os.environ.get("KOBANT_E2E_HELPERS", "")
         self.processes = {}
         self.input = Pointer()
         self.program_pid = None
+        self.known = {}
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(home, 0o700)
@@ -185,9 +187,16 @@ class X11Desktop:
         return self.run(["xdotool"] + list(args), check=False).stdout.decode(errors="replace")
 
     def window_titled(self, title, visible=True):
+        # The last window found under a title is asked first: a search asks
+        # every window of the program its name.
+        wid = self.known.get(title)
+        if wid and self.xdotool("getwindowname", wid).rstrip("\n") == title and (
+                not visible or "IsViewable" in self.run(["xwininfo", "-id", wid], check=False).stdout.decode()):
+            return wid
         args = ["search", "--onlyvisible"] if visible else ["search"]
         for wid in self.xdotool(*args, "--pid", str(self.program_pid), "--name", "").split():
             if self.xdotool("getwindowname", wid).rstrip("\n") == title:
+                self.known[title] = wid
                 return wid
         return None
 
@@ -208,6 +217,47 @@ class X11Desktop:
             field[key] = value.strip()
         return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]),
                 int(field["Width"]), int(field["Height"]))
+
+    def frame_origin(self, wid):
+        """The top left of the window's frame, the client area's own where
+        there is no frame."""
+        x, y, _, _ = self.client_rect(wid)
+        extents = self.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check=False).stdout.decode()
+        match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
+        left, top = (int(match.group(1)), int(match.group(3))) if match else (0, 0)
+        return x - left, y - top
+
+    def size_not_fixed(self, wid):
+        """What lets a window manager resize the window, or None."""
+        _, _, w, h = self.client_rect(wid)
+        hints = self.run(["xprop", "-id", wid, "WM_NORMAL_HINTS"], check=False).stdout.decode()
+        fixed = f"{w} by {h}"
+        if not (re.search(f"minimum size: {fixed}$", hints, re.M) and re.search(f"maximum size: {fixed}$", hints, re.M)):
+            return hints.strip()
+        return None
+
+    def give_keyboard(self, x, y):
+        """Without a window manager nothing gives a window the keyboard but
+        a click on it."""
+        if self.window_manager == "none":
+            self.click(x, y)
+            time.sleep(0.1)
+
+    def before_dialog(self, _p):
+        pass
+
+    def expect_dialog_placed(self, p, dialog, size):
+        """The program places its dialog's frame 20 px right of and below
+        the main window's, and a window manager keeps it there."""
+        _, _, w, h = self.client_rect(dialog)
+        if (w, h) != size:
+            raise Failure(f"settings dialog is {w}x{h}, expected {size[0]}x{size[1]}")
+        main_x, main_y = self.frame_origin(p.read_main())
+        x, y = self.frame_origin(dialog)
+        if (x, y) != (main_x + 20, main_y + 20):
+            raise Failure(f"settings dialog's frame at {x},{y}, expected 20 px right of and below"
+                          f" the main window's at {main_x},{main_y}")
+        return dialog
 
     # -- screenshots --------------------------------------------------------
 

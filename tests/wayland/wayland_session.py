@@ -53,9 +53,6 @@ def walk(node):
 
 
 class WaylandSession:
-    # The headless output draws the pointer into every screenshot.
-    shots_show_pointer = True
-
     def __init__(self, program, scale=1):
         self.work = tempfile.mkdtemp(prefix="kobant-wayland.")
         os.chmod(self.work, 0o755)

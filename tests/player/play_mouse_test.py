@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the real program on a real Wayland compositor as a player would:
-only the mouse and keyboard through the compositor's virtual devices, only
-screenshots to see the result. At scale 1 a cell is 32 px, the gap 5 px,
-the strip 36 px, as on X11.
+"""Plays the real program as a player would, on X11 with a window manager
+or none, or on a Wayland compositor: only the mouse and keyboard through
+the desktop's own input, only screenshots and the pointer's picture to see
+the result. A cell is 32 px, the gap 5 px, the strip 36 px.
 
 Usage: play_mouse_test.py PROGRAM RESOURCES"""
 
@@ -11,14 +11,13 @@ import os
 import time
 
 from player import Failure, check, poll, run, solved_game
-from wayland_session import OUTPUT
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 AFTER_JUMP = "ooooo o.ooo oo.oo ooooo ooooo"
 
 
 def test(p, _args):
-    check("the window opens natively with a full board but for the hole in cell 1")
+    check("the window opens with a full board but for the hole in cell 1")
     p.open_main_window(190, 226)
     p.expect_board("start", NEW_BOARD, "first board")
     seconds_zero = p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21)
@@ -62,37 +61,16 @@ def test(p, _args):
     check("a peg dropped on a hole it cannot jump to goes back")
     p.drag_cell(3, 7)
     p.expect_board("refused", AFTER_JUMP, "after dropping the peg of cell 3 on hole 7")
+    p.pointer_to_cell(1)
+    time.sleep(0.1)
+    p.expect_pointer_back(normal, "after a refused drop")
 
     check("take-back puts the jump back")
     p.menu_command("u")
     p.expect_board("taken-back", NEW_BOARD, "after take-back")
 
-    check("the settings dialog opens where the compositor places it")
-    # Moved off the screen's centre, where sway puts a new dialog, so that
-    # the two places differ.
-    main = p.s.window_titled("Kobant")
-    p.s.command(f"[con_id={main['id']}] move position 100 100")
-    if not poll(5, lambda: p.read_main()["rect"]["x"] == 100):
-        raise Failure("sway did not move the main window")
-    dialog = p.open_settings()
-
-    # A Wayland client cannot place its windows: not 20 px right of and
-    # below the main window as on X11, but centred on the output by sway,
-    # which a loaded machine sees it do a little after the dialog shows.
-    def placed():
-        node = p.s.window_titled("設定") or dialog
-        x, y, w, h = p.s.client_rect(node)
-        centred = max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) <= 2
-        return (node, x, y, w, h) if centred and (w, h) == (319, 189) else None
-    if not poll(5, placed):
-        dialog = p.s.window_titled("設定") or dialog
-        x, y, w, h = p.s.client_rect(dialog)
-        if (w, h) != (319, 189):
-            raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
-        raise Failure(f"the dialog lies at {x},{y}, not centred on the {OUTPUT[0]}x{OUTPUT[1]} output")
-    dialog = placed()[0]
-    if dialog["type"] != "floating_con":
-        raise Failure(f"the settings dialog is a {dialog['type']}, not a floating dialog")
+    check("the settings dialog opens where the desktop places it")
+    p.open_settings_placed()
     p.shoot("settings")
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")
@@ -110,8 +88,7 @@ def test(p, _args):
     if not p.s.window_titled("設定"):
         raise Failure("the settings dialog closed after refusing a width of 000")
     p.close_message_box()
-    if not poll(5, p.s.focused_window_titled, "設定"):
-        raise Failure("the settings dialog did not get the keyboard back from the warning")
+    p.give_dialog_keyboard()
     p.enter_board_size(7, 3)
     p.cols = 7
     p.expect_client_size(264, 152)
