@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Drags whose release the program never sees, on a real Wayland
-compositor: the window sent to another workspace or hidden while the button
-is held, the pointer taken by a screen locker, the release over another
-client's window, the window closed by the compositor. Each must leave the
-board exactly as before the press, the pointer normal and the program idle;
-a closed window ends the program as its close box does.
+"""Drags whose release the program never sees. On either desktop a menu
+opened mid-drag takes the release. On X11 the window manager minimises the
+window or switches to another desktop while the button is held. On a
+Wayland compositor the window is sent to another workspace or hidden, a
+screen locker takes the pointer, the release lands over another client's
+window, or the compositor closes the window. Each must leave the board
+exactly as before the press, the pointer normal and the program idle; a
+closed window ends the program as its close box does.
 
 Usage: lost_release_test.py PROGRAM RESOURCES WAY
-WAY: workspace, workspace-key, scratchpad, lock, menu, other-client or close."""
+WAY: menu; on X11 minimise or desktop; on Wayland workspace, workspace-key,
+scratchpad, lock, other-client or close."""
 
 import time
 
@@ -25,7 +28,7 @@ def test(p, args):
     time.sleep(0.1)
     normal = p.pointer_over_peg("normal-pointer")
     main = p.s.window_titled("Kobant")
-    criteria = f"[con_id={main['id']}]"
+    criteria = f"[con_id={main['id']}]" if p.s.shots_show_pointer else None
 
     def hold_13_over_1():
         p.hold_cell_over(13, 1)
@@ -33,16 +36,29 @@ def test(p, args):
 
     # The window goes away while the peg is held, the button is let go
     # there, and the window comes back.
-    def away_while_held(leave, still_shown, let_go_where, come_back):
+    # A loaded machine has kept openbox from switching desktops for over 5 s.
+    def away_while_held(leave, still_shown, let_go_where, come_back, seconds=5):
         hold_13_over_1()
         leave()
-        if not poll(5, lambda: not p.s.window_titled("Kobant")):
+        if not poll(seconds, lambda: not p.s.window_titled("Kobant")):
             raise Failure(still_shown)
         p.s.release()
         p.expect_idle(let_go_where)
         come_back()
+        if not poll(seconds, p.s.window_titled, "Kobant"):
+            raise Failure("the window did not come back")
 
-    if way == "workspace":
+    if way == "minimise":
+        check("the window minimised while a peg is held, the button let go, the window brought back")
+        away_while_held(lambda: p.s.xdotool("windowminimize", main),
+                        "the window manager did not minimise the window",
+                        "the button let go while the window is minimised",
+                        lambda: p.s.xdotool("windowactivate", main))
+    elif way == "desktop":
+        check("the window manager's key for the next desktop pressed while a peg is held")
+        away_while_held(lambda: p.s.key("ctrl+alt+Right"), "ctrl+alt+Right left the window on the screen",
+                        "the button let go on the next desktop", lambda: p.s.key("ctrl+alt+Left"), 15)
+    elif way == "workspace":
         check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
         away_while_held(lambda: p.s.command(f"{criteria} move container to workspace number 2"),
                         "the window is still shown after its move to workspace 2",
@@ -134,8 +150,11 @@ def test(p, args):
     p.expect_pointer_back(normal, f"after the drag ({way})")
     p.expect_idle(f"after the drag ({way})")
 
+    # The buttons are up by the time the drag watch asks, but the release may
+    # still wait in the program's queue: the watch must not put back a peg
+    # whose drop is on its way.
     check("the next jumps land, each taken back and played again")
-    for round_ in range(1, 4):
+    for round_ in range(1, 6):
         p.drag_cell(13, 1)
         p.expect_board(f"jump-{round_}", "ooooo o.ooo oo.oo ooooo ooooo", f"jump {round_} of 13 -> 1")
         p.menu_command("u")
