@@ -12,8 +12,6 @@ with_accessibility=1
 
 readonly new_board=".oooo ooooo ooooo ooooo ooooo"
 
-cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols + 1)); }
-
 # Waits for the reader to hear the cursor on cell $1, described $2.
 expect_focus() {
     local wanted
@@ -54,12 +52,8 @@ arrow() {
 # The cursor's cell, kept by the test, and the keys that take it to cell $1.
 cursor=1
 cursor_to() {
-    local row=$(((cursor - 1) / cols)) col=$(((cursor - 1) % cols))
-    local to_row=$((($1 - 1) / cols)) to_col=$((($1 - 1) % cols)) keys=()
-    while ((row < to_row)); do keys+=(Down) row=$((row + 1)); done
-    while ((row > to_row)); do keys+=(Up) row=$((row - 1)); done
-    while ((col < to_col)); do keys+=(Right) col=$((col + 1)); done
-    while ((col > to_col)); do keys+=(Left) col=$((col - 1)); done
+    local keys
+    mapfile -t keys < <(cursor_keys "$cursor" "$1")
     ((${#keys[@]} == 0)) || xdotool key --delay 30 "${keys[@]}"
     cursor=$1
 }

@@ -88,3 +88,17 @@ drag_cell() {
     hold_cell_over "$1" "$2"
     release
 }
+
+# Cell $1's name as the board gives it to a screen reader.
+cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols + 1)); }
+
+# The arrow keys, one a line, that take the cell cursor from cell $1 to
+# cell $2: rows first, then columns.
+cursor_keys() {
+    local row=$((($1 - 1) / cols)) col=$((($1 - 1) % cols))
+    local to_row=$((($2 - 1) / cols)) to_col=$((($2 - 1) % cols))
+    for ((; row < to_row; row++)); do echo Down; done
+    for ((; row > to_row; row--)); do echo Up; done
+    for ((; col < to_col; col++)); do echo Right; done
+    for ((; col > to_col; col--)); do echo Left; done
+}
