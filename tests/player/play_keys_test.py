@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A whole game without a mouse on a real Wayland compositor: the keys
-through the compositor's virtual keyboard, the board read from screenshots.
+"""A whole game without a mouse, on X11 or a Wayland compositor: the keys
+through the desktop's own input, the board read from screenshots.
 The arrow keys move the cell cursor, Space or Enter picks up and drops,
 Escape puts a held peg back, the menu's access keys take a jump back.
 
@@ -24,11 +24,7 @@ def test(p, _args):
     cursor = [1]
 
     def cursor_to(cell):
-        row, col = divmod(cursor[0] - 1, 5)
-        to_row, to_col = divmod(cell - 1, 5)
-        keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
-                + ["Right"] * (to_col - col) + ["Left"] * (col - to_col))
-        for key in keys:
+        for key in p.cursor_keys(cursor[0], cell):
             p.s.key(key)
         cursor[0] = cell
 

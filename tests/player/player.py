@@ -212,6 +212,14 @@ class Player:
         self.hold_cell_over(source, target)
         self.s.release()
 
+    def cursor_keys(self, source, target):
+        """The arrow keys that take the cell cursor from cell source to cell
+        target: rows first, then columns."""
+        row, col = divmod(source - 1, self.cols)
+        to_row, to_col = divmod(target - 1, self.cols)
+        return (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+                + ["Right"] * (to_col - col) + ["Left"] * (col - to_col))
+
     def outside_window(self):
         self.read_main()
         return self.main_x + self.win_w + 80, self.main_y + self.win_h // 2
