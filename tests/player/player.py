@@ -24,6 +24,7 @@ from checks import Failure, check, poll
 from screen_pixels import read_ppm, read_xpm
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "accessible_reader.py")
 LETTERS = {"pin32": "o", "non": ".", "curpin": "@", "ok": "^"}
 
 
@@ -50,7 +51,10 @@ class Player:
 
     # -- the main window ------------------------------------------------------
 
-    def open_main_window(self, board_w, board_h, extra_env=None):
+    def open_main_window(self, board_w, board_h, extra_env=None, accessibility=False):
+        """accessibility: the accessibility bus runs before the program
+        starts, as on a desktop with a screen reader on."""
+        self.s.accessibility = accessibility
         self.s.start()
         self.s.start_program(extra_env)
         node = poll(30, self.s.focused_window_titled, "Kobant")
@@ -305,6 +309,14 @@ class Player:
         self.s.key("Return")
         if not poll(5, lambda: not self.s.window_titled("KOBANT")):
             raise Failure("Enter did not close the message box")
+
+    # -- what a screen reader hears ----------------------------------------------
+
+    def reader(self, *args):
+        """accessible_reader.py's answer to a command, or None when what was
+        asked for is not there."""
+        result = self.s.run(["/usr/bin/python3", READER] + [str(arg) for arg in args], check=False)
+        return result.stdout.decode().strip() if result.returncode == 0 else None
 
     # -- the program's work ------------------------------------------------------
 

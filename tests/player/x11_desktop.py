@@ -54,6 +54,7 @@ class X11Desktop:
         self.input = Pointer()
         self.program_pid = None
         self.known = {}
+        self.accessibility = False
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(home, 0o700)
@@ -85,7 +86,7 @@ class X11Desktop:
 
     def run(self, argv, check=True):
         result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
-                                cwd=self.work, timeout=30)
+                                cwd=self.work, timeout=120)
         if check and result.returncode != 0:
             raise Failure(f"{argv[0]} failed: {result.stderr.decode(errors='replace')}")
         return result
@@ -121,6 +122,11 @@ class X11Desktop:
         if not address:
             raise Failure("the session bus did not start: " + self.log("bus"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        if self.accessibility:
+            result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                               "org.a11y.Bus.GetAddress"], check=False)
+            if result.returncode != 0:
+                raise Failure("no accessibility bus: " + result.stderr.decode(errors="replace"))
         if self.window_manager == "none":
             return
         if self.window_manager != "openbox":
@@ -136,6 +142,8 @@ class X11Desktop:
 
     def start_program(self, extra_env=None):
         env = {"QT_QPA_PLATFORM": "xcb"}
+        if self.accessibility:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
         self.program_pid = self.spawn("program", [self.program], env).pid
 
