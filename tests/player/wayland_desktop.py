@@ -20,6 +20,15 @@ class WaylandDesktop(WaylandSession):
     def give_keyboard(_x, _y):
         """sway hands the keyboard back on its own."""
 
+    def burst(self, points):
+        """Press at the first point, move through the others, let go at the
+        last, with nothing pacing the messages."""
+        self.pointer_to(*points[0])
+        self.input.press()
+        for point in points[1:]:
+            self.pointer_to(*point)
+        self.input.release()
+
     def before_dialog(self, p):
         """Moved off the output's centre, where sway puts a new dialog, so
         that the two places differ."""

@@ -320,6 +320,15 @@ class X11Desktop:
         self.press()
         self.release()
 
+    def burst(self, points):
+        """Press at the first point, move through the others, let go at the
+        last: one xdotool command, so that nothing paces the events."""
+        argv = ["mousemove", str(points[0][0]), str(points[0][1]), "mousedown", "1"]
+        for x, y in points[1:]:
+            argv += ["mousemove", str(x), str(y)]
+        self.xdotool(*argv, "mouseup", "1")
+        self.input.x, self.input.y = points[-1]
+
     def key(self, combo):
         self.xdotool("key", combo)
         time.sleep(0.02)
