@@ -312,6 +312,22 @@ class Player:
 
     # -- what a screen reader hears ----------------------------------------------
 
+    def cell_name(self, cell):
+        """Cell's name as the board gives it to a screen reader."""
+        row, col = divmod(cell - 1, self.cols)
+        return f"行 {row + 1} 列 {col + 1}"
+
+    def reader_listening(self, seconds):
+        """A listener to the program's focus events, started now: the
+        events it heard are reader_heard()."""
+        self.s.spawn("heard", ["/usr/bin/python3", "-u", READER, "listen", str(seconds)])
+        if not poll(5, lambda: "listening" in self.s.log("heard")):
+            raise Failure("the accessibility listener did not start: " + self.s.log("heard"))
+
+    def reader_heard(self):
+        """The focus events heard so far, "NAME | DESCRIPTION" each."""
+        return [line[len("focus "):] for line in self.s.log("heard").splitlines() if line.startswith("focus ")]
+
     def reader(self, *args):
         """accessible_reader.py's answer to a command, or None when what was
         asked for is not there."""
