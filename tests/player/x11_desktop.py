@@ -141,6 +141,7 @@ class X11Desktop:
             raise Failure("openbox frames no window: " + self.log("wm"))
 
     def start_program(self, extra_env=None):
+        self.program_env = extra_env
         env = {"QT_QPA_PLATFORM": "xcb"}
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -156,6 +157,10 @@ class X11Desktop:
             return self.processes["program"].wait(seconds)
         except subprocess.TimeoutExpired:
             return None
+
+    def restart_program(self):
+        self._end(self.processes.get("program"))
+        self.start_program(self.program_env)
 
     def stop(self):
         for name in ["program", "wm", "bus"]:
@@ -202,7 +207,7 @@ class X11Desktop:
                 not visible or "IsViewable" in self.run(["xwininfo", "-id", wid], check=False).stdout.decode()):
             return wid
         args = ["search", "--onlyvisible"] if visible else ["search"]
-        for wid in self.xdotool(*args, "--pid", str(self.program_pid), "--name", "").split():
+        for wid in self.xdotool(*args, "--pid", str(self.program_pid)).split():
             if self.xdotool("getwindowname", wid).rstrip("\n") == title:
                 self.known[title] = wid
                 return wid
@@ -225,6 +230,13 @@ class X11Desktop:
             field[key] = value.strip()
         return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]),
                 int(field["Width"]), int(field["Height"]))
+
+    def menu_open(self):
+        """True while the program shows a popup of its own: its menu, open."""
+        for wid in self.xdotool("search", "--onlyvisible", "--pid", str(self.program_pid)).split():
+            if "Override Redirect State: yes" in self.run(["xwininfo", "-id", wid], check=False).stdout.decode():
+                return True
+        return False
 
     def frame_origin(self, wid):
         """The top left of the window's frame, the client area's own where
