@@ -8,16 +8,15 @@ It answers the player as the Wayland desktop does, so that one scenario
 plays on both: windows are found by exact title, their client areas are
 screen rectangles, coordinates are the screen's."""
 
-import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
 from checks import Failure, poll
+from desktop_session import DesktopSession
 
 NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"]
 SCREEN = (1280, 1024)
@@ -39,7 +38,7 @@ class Pointer:
         self.buttons = 0
 
 
-class X11Desktop:
+class X11Desktop(DesktopSession):
     # Screenshots of an X server leave the pointer out.
     shots_show_pointer = False
     scale = pixel_scale = 1
@@ -91,13 +90,6 @@ class X11Desktop:
             raise Failure(f"{argv[0]} failed: {result.stderr.decode(errors='replace')}")
         return result
 
-    def log(self, name):
-        try:
-            with open(os.path.join(self.work, name + ".log"), errors="replace") as log:
-                return log.read()
-        except OSError:
-            return ""
-
     def start(self):
         # Another server may hold any fixed display number: Xvfb picks one.
         read_end, write_end = os.pipe()
@@ -148,49 +140,13 @@ class X11Desktop:
         env.update(extra_env or {})
         self.program_pid = self.spawn("program", [self.program], env).pid
 
-    def program_running(self):
-        process = self.processes.get("program")
-        return process is not None and process.poll() is None
-
-    def program_status(self, seconds):
-        try:
-            return self.processes["program"].wait(seconds)
-        except subprocess.TimeoutExpired:
-            return None
-
     def restart_program(self):
-        self._end(self.processes.get("program"))
+        self.end(self.processes.get("program"))
         self.start_program(self.program_env)
 
     def stop(self):
-        for name in ["program", "wm", "bus"]:
-            self._end(self.processes.get(name))
-        for pid in self.marked_processes():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
-        self._end(self.processes.get("xvfb"))
-
-    @staticmethod
-    def _end(process):
-        if process and process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(2)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-
-    def marked_processes(self):
-        mark = b"KOBANT_E2E_SESSION=" + self.work.encode()
-        for environ in glob.glob("/proc/[0-9]*/environ"):
-            try:
-                with open(environ, "rb") as f:
-                    if mark in f.read().split(b"\0"):
-                        yield int(environ.split("/")[2])
-            except OSError:
-                pass
+        self.end_processes(["program", "wm", "bus"])
+        self.end(self.processes.get("xvfb"))
 
     # -- windows ----------------------------------------------------------
     # A window is its id. xdotool's own matching ignores case ("KOBANT"
@@ -311,11 +267,6 @@ class X11Desktop:
         self.input.x, self.input.y = max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y))
         self.xdotool("mousemove", str(self.input.x), str(self.input.y))
 
-    def glide(self, x0, y0, x1, y1, steps=8):
-        for step in range(1, steps + 1):
-            self.pointer_to(x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps)
-            time.sleep(0.02)
-
     def press(self, button=1):
         time.sleep(0.05)
         self.xdotool("mousedown", str(button))
@@ -326,11 +277,6 @@ class X11Desktop:
         self.xdotool("mouseup", str(button))
         self.input.buttons &= ~(1 << (button - 1))
         time.sleep(0.05)
-
-    def click(self, x, y):
-        self.pointer_to(x, y)
-        self.press()
-        self.release()
 
     def burst(self, points):
         """Press at the first point, move through the others, let go at the
@@ -344,7 +290,3 @@ class X11Desktop:
     def key(self, combo):
         self.xdotool("key", combo)
         time.sleep(0.02)
-
-    def type(self, text):
-        for char in text:
-            self.key(char)
