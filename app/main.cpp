@@ -3,7 +3,7 @@
 #include "QtJapanese.h"
 #include "StartUpMessages.h"
 #include "Version.h"
-#include "toolkit/qt/ApplicationAccessible.h"
+#include "toolkit/qt/readers/ApplicationAccessible.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "game/Game.h"
 #include "tests/support/FakeMainForm.h"
-#include "toolkit/qt/ImageArrayWidget.h"
-#include "toolkit/qt/PictureHolder.h"
+#include "toolkit/qt/board/ImageArrayWidget.h"
+#include "toolkit/qt/board/PictureHolder.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,10 +5,10 @@
 #include "game/CellWords.h"
 #include "game/StepWords.h"
 #include "toolkit/Guarded.h"
-#include "toolkit/qt/MenuBarStyle.h"
-#include "toolkit/qt/MessageBox.h"
-#include "toolkit/qt/PixelArtIcon.h"
-#include "toolkit/qt/Screen.h"
+#include "toolkit/qt/controls/MessageBox.h"
+#include "toolkit/qt/controls/PixelArtIcon.h"
+#include "toolkit/qt/controls/Screen.h"
+#include "toolkit/qt/desktop/MenuBarStyle.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 // The main window: toolbar strip, game menu, the board, and the game itself.
 
 #include "game/Game.h"
-#include "toolkit/qt/FormLabel.h"
-#include "toolkit/qt/FormMenuItem.h"
-#include "toolkit/qt/FormTimer.h"
-#include "toolkit/qt/ImageArrayWidget.h"
-#include "toolkit/qt/MenuBarKeys.h"
-#include "toolkit/qt/PictureHolder.h"
+#include "toolkit/qt/board/ImageArrayWidget.h"
+#include "toolkit/qt/board/PictureHolder.h"
+#include "toolkit/qt/controls/FormLabel.h"
+#include "toolkit/qt/controls/FormMenuItem.h"
+#include "toolkit/qt/controls/FormTimer.h"
+#include "toolkit/qt/desktop/MenuBarKeys.h"
 #include "toolkit/Random.h"
 
 #include <QMainWindow>

@@ -6,8 +6,8 @@
 
 #include "game/StepWords.h"
 #include "toolkit/CellRows.h"
-#include "toolkit/qt/ImageArrayAccessible.h"
-#include "toolkit/qt/ReaderNotice.h"
+#include "toolkit/qt/board/ImageArrayAccessible.h"
+#include "toolkit/qt/readers/ReaderNotice.h"
 
 #include <QEvent>
 

@@ -3,9 +3,9 @@
 
 #include "frmMain.h"
 #include "toolkit/Guarded.h"
-#include "toolkit/qt/MessageBox.h"
 #include "toolkit/Numbers.h"
-#include "toolkit/qt/Screen.h"
+#include "toolkit/qt/controls/MessageBox.h"
+#include "toolkit/qt/controls/Screen.h"
 
 #include <QCheckBox>
 #include <QIcon>

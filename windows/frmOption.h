@@ -2,8 +2,8 @@
 #pragma once
 // The settings dialog: board size, gap, cell border and random start hole.
 
-#include "toolkit/qt/FormTextBox.h"
 #include "toolkit/Int16.h"
+#include "toolkit/qt/controls/FormTextBox.h"
 
 #include <QDialog>
 

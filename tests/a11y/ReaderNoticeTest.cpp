@@ -3,7 +3,7 @@
 // the notices, in the order readers get them, with the main window played by
 // the keys as a blind player plays it.
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 // exactly as they are. On the real windows, offscreen.
 
 #include "QtJapanese.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 #include "windows/frmOption.h"
 

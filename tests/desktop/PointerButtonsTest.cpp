@@ -3,7 +3,7 @@
 // together tell them: another client presses and lets go, as a player's
 // mouse does, while the test chooses when Qt may take the events in.
 
-#include "toolkit/qt/PointerButtons.h"
+#include "toolkit/qt/desktop/PointerButtons.h"
 
 #include <QGuiApplication>
 #include <QProcess>

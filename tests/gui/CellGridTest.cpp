@@ -3,7 +3,7 @@
 // cell would: the topmost shown cell under a point, every shown cell a
 // repaint meets, cells that span buckets or overlap, and cells that move.
 
-#include "toolkit/qt/CellGrid.h"
+#include "toolkit/qt/board/CellGrid.h"
 
 #include <gtest/gtest.h>
 

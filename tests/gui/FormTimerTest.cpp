@@ -3,7 +3,7 @@
 // runs keeps its interval going, so a player who picks up pegs faster than
 // once a second does not hold the clock back.
 
-#include "toolkit/qt/FormTimer.h"
+#include "toolkit/qt/controls/FormTimer.h"
 
 #include <QElapsedTimer>
 

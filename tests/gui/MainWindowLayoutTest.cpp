@@ -3,7 +3,7 @@
 // default board, measured on the 96 dpi offscreen screen.
 
 #include "MainWindowFixture.h"
-#include "toolkit/qt/Screen.h"
+#include "toolkit/qt/controls/Screen.h"
 
 #include <QAction>
 #include <QGuiApplication>

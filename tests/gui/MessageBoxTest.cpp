@@ -4,7 +4,7 @@
 
 #include "CaseNames.h"
 #include "game/GameEndMessage.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

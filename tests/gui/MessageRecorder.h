@@ -3,7 +3,7 @@
 // Records every message box instead of showing it, so that no test waits on
 // a modal box; the real box comes back when the recorder goes.
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 
 #include <functional>
 #include <string>

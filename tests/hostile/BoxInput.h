@@ -2,7 +2,7 @@
 #pragma once
 // The ways text reaches one of the dialog's number boxes.
 
-#include "toolkit/qt/FormTextBox.h"
+#include "toolkit/qt/controls/FormTextBox.h"
 
 #include <QString>
 

@@ -2,8 +2,7 @@
 #include "SettingsFixture.h"
 
 #include "tests/support/BoardText.h"
-
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

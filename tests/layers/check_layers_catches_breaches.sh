@@ -42,7 +42,7 @@ expect_caught "a Qt module header in a plain toolkit header" \
 expect_caught "Qt's lower-case header in a game header" \
     "sed -i '4i #include <qglobal.h>' game/Game.h" "game/Game.h:4:"
 expect_caught "a header of the Qt layer in the game" \
-    "sed -i '5i #include \"toolkit/qt/Screen.h\"' game/Game.cpp" "game/Game.cpp:5:"
+    "sed -i '5i #include \"toolkit/qt/controls/Screen.h\"' game/Game.cpp" "game/Game.cpp:5:"
 expect_caught "Qt linked to the game's target" \
     "echo 'target_link_libraries(kobant_game PRIVATE Qt6::Core)' >> game/CMakeLists.txt" "game/CMakeLists.txt:"
 expect_caught "the Qt layer linked to the plain toolkit" \

@@ -9,8 +9,8 @@
 #include "KeyboardInput.h"
 #include "QuietGameTimers.h"
 #include "tests/support/BoardText.h"
-#include "toolkit/qt/FormTimer.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/FormTimer.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "BoardGeometry.h"
 #include "QuietGameTimers.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 #include "windows/frmOption.h"
 

@@ -6,7 +6,7 @@
 // layout overlaps the two: the scroll area covers the strip's bottom row or
 // two, and the cells lie that much higher than a gap below the strip.
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "windows/frmMain.h"
 
 #include <QTest>

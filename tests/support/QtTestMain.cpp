@@ -2,7 +2,7 @@
 // GoogleTest over a QApplication. The offscreen platform is the default so
 // that listing and running the tests need no display.
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 
 #include <QApplication>
 

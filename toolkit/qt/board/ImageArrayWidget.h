@@ -13,9 +13,9 @@
 
 #include "CellDescriptions.h"
 #include "CellGrid.h"
-#include "PointerButtons.h"
 #include "toolkit/CellCursor.h"
 #include "toolkit/ImageArray.h"
+#include "toolkit/qt/desktop/PointerButtons.h"
 
 #include <QColor>
 #include <QCursor>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationAccessible.h"
 
-#include "MessageBox.h"
+#include "toolkit/qt/controls/MessageBox.h"
 
 #include <QAccessibleObject>
 #include <QCoreApplication>
