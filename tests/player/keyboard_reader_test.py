@@ -37,12 +37,6 @@ def test(p, _args):
             heard = p.reader_heard()
             raise Failure(f"after {key} the reader heard '{heard[-1] if heard else ''}', expected '{wanted}'")
 
-    cursor = [1]
-
-    def cursor_to(cell):
-        for key in p.cursor_keys(cursor[0], cell):
-            p.s.key(key)
-        cursor[0] = cell
 
     p.open_main_window(190, 226, accessibility=True)
     p.expect_board("start", NEW_BOARD, "first board")
@@ -63,7 +57,7 @@ def test(p, _args):
     arrow("Left", 1, "穴")
 
     check("Space picks a peg up, Escape puts it back")
-    cursor_to(3)
+    p.cursor_to(3)
     expect_focus(3, "ピン")
     p.s.key("space")
     expect_heard_board("*o@oo ooooo ooooo ooooo ooooo", "the peg of 3 held")
@@ -75,10 +69,10 @@ def test(p, _args):
     check("a whole game by the keys: 23 jumps to one peg")
     jumps = solved_game(os.path.dirname(os.path.abspath(__file__)))
     for n, (source, target) in enumerate(jumps, 1):
-        cursor_to(source)
+        p.cursor_to(source)
         expect_focus(source, "ピン")
         p.s.key("space")
-        cursor_to(target)
+        p.cursor_to(target)
         # The landing hole is marked for the keys as for the mouse.
         expect_focus(target, "着地できる穴")
         p.s.key("Return")

@@ -59,9 +59,7 @@ def test(p, _args):
         if p.win_w < least_width:
             raise Failure(f"the {width} x {height} window is {p.win_w} px wide, narrower than the menu's title"
                           f" and the strip's {least_width}")
-        fault = p.s.size_not_fixed(p.read_main())
-        if fault:
-            raise Failure(f"the {p.win_w}x{p.win_h} window of the {width} x {height} board can be resized: {fault}")
+        p.expect_size_fixed(f"window of the {width} x {height} board")
         print(f"   {width} x {height}: the window is {p.win_w} x {client_height} below the menu bar")
         # Cells at x = 5 and every 37 px, nothing else painted right of them.
         p.expect_board(f"narrow-{width}", board, f"new {width} x {height} board")

@@ -21,15 +21,9 @@ def board_text(board):
 def test(p, _args):
     p.open_main_window(190, 226)
     p.expect_board("start", NEW_BOARD, "first board")
-    cursor = [1]
-
-    def cursor_to(cell):
-        for key in p.cursor_keys(cursor[0], cell):
-            p.s.key(key)
-        cursor[0] = cell
 
     check("the board has the keyboard from the start; Space picks a peg up, Escape puts it back")
-    cursor_to(3)
+    p.cursor_to(3)
     p.s.key("space")
     p.expect_board("held", ".o@oo ooooo ooooo ooooo ooooo", "the peg of 3 held by the keys")
     p.s.key("Escape")
@@ -37,7 +31,7 @@ def test(p, _args):
 
     check("a jump by the keys, taken back through the menu's access keys")
     p.s.key("space")
-    cursor_to(1)
+    p.cursor_to(1)
     p.expect_board("carried", "^o@oo ooooo ooooo ooooo ooooo", "the peg of 3 carried to hole 1")
     p.s.key("Return")
     p.expect_board("jumped", "o..oo ooooo ooooo ooooo ooooo", "after the jump 3 -> 1")
@@ -49,9 +43,9 @@ def test(p, _args):
     jumps = solved_game(os.path.dirname(os.path.abspath(__file__)))
     board = list(NEW_BOARD.replace(" ", ""))
     for n, (source, target) in enumerate(jumps, 1):
-        cursor_to(source)
+        p.cursor_to(source)
         p.s.key("space")
-        cursor_to(target)
+        p.cursor_to(target)
         p.s.key("Return")
         board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
         if n < len(jumps):

@@ -48,6 +48,7 @@ class Player:
         self.pictures = {name: read_xpm(os.path.join(resources, name + ".xpm")).scaled(self.scale)
                          for name in list(LETTERS) + ["pindrag"]}
         self.cols = 5
+        self.cursor = 1  # the board's cell cursor, where the keys left it
         self.shot = None
         self.shot_path = None
         self.shots = 0
@@ -84,9 +85,14 @@ class Player:
         if not poll(5, sized):
             raise Failure(f"the main window is {self.win_w}x{self.win_h - self.menu_h} below the menu bar,"
                           f" expected {w}x{h}")
+        self.expect_size_fixed("main window")
+
+    def expect_size_fixed(self, what):
+        """The main window tells a window manager it can be neither smaller
+        nor larger than it is (where the desktop lets a client say so)."""
         fault = self.s.size_not_fixed(self.read_main())
         if fault:
-            raise Failure(f"the {self.win_w}x{self.win_h} main window can be resized: {fault}")
+            raise Failure(f"the {self.win_w}x{self.win_h} {what} can be resized: {fault}")
 
     # -- screenshots and cells ------------------------------------------------
 
@@ -226,6 +232,12 @@ class Player:
         to_row, to_col = divmod(target - 1, self.cols)
         return (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
                 + ["Right"] * (to_col - col) + ["Left"] * (col - to_col))
+
+    def cursor_to(self, cell):
+        """The arrow keys that take the cell cursor to cell."""
+        for key in self.cursor_keys(self.cursor, cell):
+            self.s.key(key)
+        self.cursor = cell
 
     def outside_window(self):
         self.read_main()
