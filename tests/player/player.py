@@ -260,8 +260,17 @@ class Player:
                          self.px(min(60, self.win_w)), self.px(STRIP))
 
     def open_game_menu(self):
+        """Waits for the menu, so that a loaded machine's late popup cannot
+        miss the key meant for it: an X server tells the popup's window;
+        a compositor's tree does not hold it, so its shots tell it."""
         self.focus_main_window()
         self.read_main()
+        if self.s.tells_menu_open:
+            self.s.key("alt+g")
+            if not poll(5, self.s.menu_open):
+                self.shoot("no-menu")
+                raise Failure(f"alt+g opened no menu (see {self.shot_path})")
+            return
         before = self.menu_region(self.shoot("menu-closed"))
         self.s.key("alt+g")
         if not poll(5, lambda: self.menu_region(self.shoot("menu")) != before):

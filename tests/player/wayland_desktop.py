@@ -8,8 +8,10 @@ from wayland_session import OUTPUT, WaylandSession
 
 
 class WaylandDesktop(WaylandSession):
-    # The headless output draws the pointer into every screenshot.
+    # The headless output draws the pointer into every screenshot; a popup
+    # is not in sway's tree.
     shots_show_pointer = True
+    tells_menu_open = False
 
     @staticmethod
     def size_not_fixed(_node):

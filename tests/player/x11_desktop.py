@@ -39,8 +39,10 @@ class Pointer:
 
 
 class X11Desktop(DesktopSession):
-    # Screenshots of an X server leave the pointer out.
+    # Screenshots of an X server leave the pointer out; its popups are
+    # windows of their own.
     shots_show_pointer = False
+    tells_menu_open = True
     scale = pixel_scale = 1
 
     def __init__(self, program, window_manager="openbox", helpers=None):
