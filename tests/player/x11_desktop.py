@@ -25,6 +25,8 @@ SCREEN = (1280, 1024)
 def skip_unless_ready(window_manager):
     missing = [tool for tool in NEEDED + ([window_manager] if window_manager != "none" else [])
                if shutil.which(tool) is None]
+    if subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True).returncode != 0:
+        missing.append("pyatspi (python3-pyatspi)")
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         raise SystemExit(77)
