@@ -170,7 +170,7 @@ void GameHarness::Step(FuzzInput& input)
         break;
     }
     case Op::DragTick:
-        log_.push_back("dTimer tick");
+        log_.emplace_back("dTimer tick");
         if (form_.dTimerControl.enabled) {
             Call("dTimer_Timer", [this] { game_.dTimer_Timer(); });
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right));
@@ -187,7 +187,7 @@ void GameHarness::Step(FuzzInput& input)
         break;
     }
     case Op::TakeBack:
-        log_.push_back("take back");
+        log_.emplace_back("take back");
         if (form_.menuUndoControl.enabled) {
             // The window's command: a lifted peg goes back first.
             oracle_.TakeBack();
@@ -197,13 +197,13 @@ void GameHarness::Step(FuzzInput& input)
         }
         break;
     case Op::CommandChosen:
-        log_.push_back("a command that puts a lifted peg back");
+        log_.emplace_back("a command that puts a lifted peg back");
         oracle_.CommandChosen();
         Call("CancelDrag", [this] { game_.CancelDrag(); });
         pointer_.EndDrag();
         break;
     case Op::StartButton:
-        log_.push_back("start");
+        log_.emplace_back("start");
         Call("Start", [this] { game_.Start(); });
         oracle_.NewGame(game_.settings, std::nullopt);
         form_.rndValues.clear();

@@ -26,7 +26,7 @@ public:
 private:
     void Step(FuzzInput& input);
     int Place(FuzzInput& input);
-    model::Button ButtonOf(FuzzInput& input);
+    static model::Button ButtonOf(FuzzInput& input);
     void HoldButtons();
     void Press(model::Button button, int cell);
     void Move(int cell);
@@ -34,7 +34,7 @@ private:
     void Raise(const std::vector<model::CellEvent>& events);
     void Settings(FuzzInput& input);
     void NewBoard();
-    int16 SettingValue(FuzzInput& input, int small);
+    static int16 SettingValue(FuzzInput& input, int small);
     void Check();
     template <typename Handler>
     void Call(const char* name, Handler&& handler);

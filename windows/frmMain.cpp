@@ -5,10 +5,10 @@
 #include "game/CellWords.h"
 #include "game/StepWords.h"
 #include "toolkit/Guarded.h"
+#include "toolkit/qt/board/ImageArrayAccessible.h"
 #include "toolkit/qt/controls/MessageBox.h"
 #include "toolkit/qt/controls/PixelArtIcon.h"
 #include "toolkit/qt/controls/Screen.h"
-#include "toolkit/qt/desktop/MenuBarStyle.h"
 #include "toolkit/SystemMetrics.h"
 
 #include <QAction>
@@ -76,6 +76,7 @@ frmMain::frmMain()
     // own wish must not push it up over the strip.
     scroller_->setMinimumSize(1, 1);
     board_ = new ImageArrayWidget(pin_, *this, *this);
+    AttachAccessible(*board_, pin_);
     board_->setAccessibleName(QStringLiteral("盤面"));
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
@@ -146,10 +147,6 @@ void frmMain::BuildStrip()
 void frmMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    // The window owns the bar's style, and outlives the bar.
-    auto* barStyle = new MenuBarStyle;
-    barStyle->setParent(this);
-    bar->setStyle(barStyle);
     menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = bar->addMenu(QStringLiteral("ゲーム(&G)"));
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));

@@ -31,6 +31,8 @@ void GameTest::Lay(std::string_view cells)
         throw std::invalid_argument("fewer cells than the board has");
 }
 
+// Read through the same member pointer as PictureChar, so not static.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 char GameTest::TagChar(const Cell& c) const { return TagLetter(c.Tag); }
 
 char GameTest::PictureChar(const Cell& c) const { return PictureLetter(PictureShown(c.picture, form.Pictures())); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace kobant::testing {
@@ -14,6 +15,7 @@ namespace {
 std::vector<float> Draw(Random& random, int count)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(random.Rnd());
     return values;
@@ -41,7 +43,7 @@ TEST(RandomTest, ValuesCoverTheIntervalEvenly)
     for (float r : Draw(random, draws))
         ++buckets[static_cast<int>(r * 10)];
     for (int count : buckets)
-        EXPECT_NEAR(count, draws / 10, draws / 100);
+        EXPECT_NEAR(count, draws / 10.0, draws / 100.0);
 }
 
 TEST(RandomTest, ASeedFixesTheSequence)

@@ -4,11 +4,17 @@
 // opening and closing its menus, hands it to the widget that had it.
 
 #include "MainWindowFixture.h"
+#include "toolkit/qt/desktop/MenuBarKeys.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 
 namespace kobant::gui {
 namespace {
@@ -91,6 +97,42 @@ TEST_F(MenuBarKeysTest, AnAltPressedInTheOpenMenuClosesIt)
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu->windowHandle(), Qt::Key_Alt);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Any bar given its keys draws the title they are on as open while it holds
+// them, as Alt leaves it, and keeps that style for as long as it lives.
+TEST(MenuBarKeysStyle, ABarGivenItsKeysShowsTheTitleTheKeysAreOn)
+{
+    QMainWindow window;
+    auto* home = new QPushButton(QStringLiteral("home"), &window);
+    window.setCentralWidget(home);
+    QMenuBar* bar = window.menuBar();
+    bar->addMenu(QStringLiteral("&G"));
+    new MenuBarKeys(*bar, *home);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QStyleOptionMenuItem title;
+    title.initFrom(bar);
+    title.menuItemType = QStyleOptionMenuItem::Normal;
+    title.text = QStringLiteral("&G");
+    title.rect = QRect(0, 0, 40, 20);
+    title.state |= QStyle::State_Selected;
+    const auto drawn = [&] {
+        QImage image(title.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        bar->style()->drawControl(QStyle::CE_MenuBarItem, &title, &painter, bar);
+        return image;
+    };
+    const QImage elsewhere = drawn();
+    bar->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_TRUE(bar->hasFocus());
+    EXPECT_NE(drawn(), elsewhere);
+
+    const QPointer<QStyle> style = bar->style();
+    delete bar;
+    EXPECT_FALSE(style.isNull()) << "the window keeps the style its bar was drawn in";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layer check must be able to fail: on copies of the tree, each with one
-# breach planted, it fails and names the file and line of the breach.
+# The layer check and the rooms' check must be able to fail: on copies of
+# the tree, each with one breach planted, they fail and name the file and
+# line of the breach.
 # Usage: check_layers_catches_breaches.sh SOURCE_DIR
 set -uo pipefail
 root=$1
 check=$(dirname "$0")/check_layers.sh
+rooms=$(dirname "$0")/check_rooms.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -13,16 +15,16 @@ failures=0
 fresh_copy() {
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    cp -r "$root/game" "$root/toolkit" "$work/tree/"
+    cp -r "$root/app" "$root/game" "$root/toolkit" "$root/windows" "$work/tree/"
 }
 
 # Plants a breach with $2 (a command run in the copy), then expects the check
-# to fail and to print $3.
+# ($4, the layer check unless given) to fail and to print $3.
 expect_caught() {
     fresh_copy
     (cd "$work/tree" && eval "$2")
     local output status=0
-    output=$(bash "$check" "$work/tree" 2>&1) || status=$?
+    output=$(bash "${4:-$check}" "$work/tree" 2>&1) || status=$?
     if ((status == 0)); then
         echo "FAIL: $1: the check passed"
         failures=$((failures + 1))
@@ -49,16 +51,29 @@ expect_caught "the Qt layer linked to the plain toolkit" \
     "echo 'target_link_libraries(kobant_toolkit PUBLIC kobant_toolkit_qt)' >> toolkit/CMakeLists.txt" \
     "toolkit/CMakeLists.txt:"
 
+expect_caught "a source in toolkit/qt/ outside its rooms" \
+    "touch toolkit/qt/Stray.cpp" "toolkit/qt/Stray.cpp:" "$rooms"
+expect_caught "a window including a part of the board it does not offer" \
+    "sed -i '3i #include \"toolkit/qt/board/CellGrid.h\"' windows/frmMain.cpp" "windows/frmMain.cpp:3:" "$rooms"
+expect_caught "the board widget including its accessible interface" \
+    "sed -i '3i #include \"ImageArrayAccessible.h\"' toolkit/qt/board/ImageArrayWidget.cpp" \
+    "toolkit/qt/board/ImageArrayWidget.cpp:3:" "$rooms"
+expect_caught "two rooms including each other" \
+    "sed -i '3i #include \"toolkit/qt/board/ImageArrayWidget.h\"' toolkit/qt/desktop/PointerButtons.cpp" \
+    "in a loop" "$rooms"
+
 # And the tree as it stands passes; so do the names the build links.
 fresh_copy
-if ! bash "$check" "$work/tree" >/dev/null; then
-    echo "FAIL: the unbroken copy did not pass"
-    failures=$((failures + 1))
-fi
+for each in "$check" "$rooms"; do
+    if ! bash "$each" "$work/tree" >/dev/null; then
+        echo "FAIL: the unbroken copy did not pass $(basename "$each")"
+        failures=$((failures + 1))
+    fi
+done
 if bash "$check" "$work/tree" Qt6::Widgets >/dev/null; then
     echo "FAIL: a Qt library among the linked ones passed"
     failures=$((failures + 1))
 fi
 
 ((failures == 0)) || exit 1
-echo "the layer check catches every planted breach"
+echo "the layer and room checks catch every planted breach"

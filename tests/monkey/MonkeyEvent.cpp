@@ -42,7 +42,7 @@ const char* KeyText(KeyName key)
     case KeyName::Return: return "Return";
     case KeyName::Enter: return "keypad Enter";
     case KeyName::Escape: return "Escape";
-    case KeyName::Tab: return "Tab";
+    case KeyName::Tab:
     case KeyName::Backtab: return "Tab";
     }
     return "?";

@@ -22,8 +22,8 @@ void GameOracle::NewGame(const Settings& settings, std::optional<float> rnd)
     }
     e.settings = settings;
     e.board = ReferenceBoard(settings.MaxPinWidth, settings.MaxPinHeight, std::clamp(hole, 1, cells));
-    e.marks.assign(static_cast<std::size_t>(cells + 1), 0);
-    e.looks.assign(static_cast<std::size_t>(cells + 1), Look::Pin);
+    e.marks.assign(static_cast<std::size_t>(cells) + 1, 0);
+    e.looks.assign(static_cast<std::size_t>(cells) + 1, Look::Pin);
     e.looks[0] = Look::None;
     e.looks[static_cast<std::size_t>(std::clamp(hole, 1, cells))] = Look::Non;
     e.enabled = true;

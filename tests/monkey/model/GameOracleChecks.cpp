@@ -261,7 +261,7 @@ void GameOracle::TakeUp(const Snapshot& o)
 {
     Expected& e = expected_;
     e.board = seen_;
-    const auto size = static_cast<std::size_t>(o.Cells() + 1);
+    const auto size = static_cast<std::size_t>(o.Cells()) + 1;
     e.marks.assign(size, 0);
     e.looks.assign(size, Look::None);
     for (int i = 1; i <= o.Cells(); ++i) {

@@ -43,7 +43,7 @@ Snapshot Capture(const SnapshotSources& sources)
 {
     Snapshot shot;
     const int last = sources.pin.UBound();
-    shot.cells.resize(static_cast<std::size_t>(last + 1));
+    shot.cells.resize(static_cast<std::size_t>(last) + 1);
     for (int i = 0; i <= last; ++i) {
         const Cell* cell = sources.pin.TryGet(static_cast<int16>(i));
         if (!cell)

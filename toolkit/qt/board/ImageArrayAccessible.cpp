@@ -25,15 +25,6 @@ QAccessibleInterface* CreateBoardAccessible(const QString& className, QObject* o
     return cells ? new ImageArrayAccessible(*static_cast<ImageArrayWidget*>(object), *cells) : nullptr;
 }
 
-void NotifyAboutCell(ImageArrayWidget& widget, QAccessible::Event type, int16 index)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(&widget, type);
-    event.setChild(index - 1);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
@@ -47,27 +38,6 @@ void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
     QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { AttachedCells().remove(gone); });
 }
 
-void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index)
-{
-    NotifyAboutCell(widget, QAccessible::DescriptionChanged, index);
-}
-
-void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index)
-{
-    NotifyAboutCell(widget, QAccessible::Focus, index);
-}
-
-void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget)
-{
-    if (auto* board = dynamic_cast<ImageArrayAccessible*>(QAccessible::queryAccessibleInterface(&widget)))
-        board->ForgetCells();
-    if (!QAccessible::isActive())
-        return;
-    // The rows and columns it tells.
-    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 QString AccessibleCellName(const ImageArray& cells, int16 index)
 {
     const int perRow = CellsPerRow(cells);
@@ -75,10 +45,15 @@ QString AccessibleCellName(const ImageArray& cells, int16 index)
 }
 
 ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const ImageArray& cells)
-    : QAccessibleWidget(&widget, QAccessible::Table), cells_(cells)
+    : QAccessibleWidget(&widget, QAccessible::Table), cells_(cells),
+      reloads_(QObject::connect(&widget, &ImageArrayWidget::CellsReloaded, &widget, [this] { ForgetCells(); }))
 {}
 
-ImageArrayAccessible::~ImageArrayAccessible() { ForgetCells(); }
+ImageArrayAccessible::~ImageArrayAccessible()
+{
+    QObject::disconnect(reloads_);
+    ForgetCells();
+}
 
 const ImageArrayWidget& ImageArrayAccessible::board() const { return *static_cast<const ImageArrayWidget*>(widget()); }
 

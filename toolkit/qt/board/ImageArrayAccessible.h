@@ -18,13 +18,8 @@ namespace kobant {
 
 class ImageArrayWidget;
 
-// What the widget calls: once when it is made, and on each change of a cell
-// or of the whole array.
+// Readers see `widget` as this table from now on; its owner calls this once.
 void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells);
-void NotifyAccessibleCellChanged(ImageArrayWidget& widget, int16 index);
-void NotifyAccessibleCellsReloaded(ImageArrayWidget& widget);
-// The keyboard's cursor is on this cell now.
-void NotifyAccessibleCellFocused(ImageArrayWidget& widget, int16 index);
 // How readers name cell `index`: its row and column.
 QString AccessibleCellName(const ImageArray& cells, int16 index);
 
@@ -54,6 +49,7 @@ public:
 
 private:
     const ImageArray& cells_;
+    QMetaObject::Connection reloads_;
     // Element index to the id of its interface, which the accessibility
     // cache owns; filled as readers ask.
     mutable std::unordered_map<int16, QAccessible::Id> cellIds_;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImageArrayWidget.h"
 
-#include "ImageArrayAccessible.h"
 #include "PictureHolder.h"
 #include "toolkit/SystemMetrics.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -32,6 +32,16 @@ int16 ShiftCode(Qt::KeyboardModifiers modifiers)
                               | (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
+// Cell `index` is the board's accessible child index - 1.
+void NotifyAboutCell(QWidget& widget, QAccessible::Event type, int16 index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&widget, type);
+    event.setChild(index - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const CellDescriptions& descriptions,
@@ -45,7 +55,6 @@ ImageArrayWidget::ImageArrayWidget(ImageArray& cells, CellEvents& events, const 
     // Tab reaches the board; a press on it moves no focus, as on a picture.
     setFocusPolicy(Qt::TabFocus);
     cells_.SetObserver(this);
-    AttachAccessible(*this, cells_);
     connect(qApp, &QApplication::focusChanged, this, &ImageArrayWidget::FocusMoved);
 }
 
@@ -127,13 +136,13 @@ void ImageArrayWidget::CellChanged(int16 index)
     if (!wholeRepaintPending_)
         update(CellRect(index));
     if (!noticesHeld_)
-        NotifyAccessibleCellChanged(*this, index);
+        NotifyAccessibleCellChanged(index);
 }
 
 void ImageArrayWidget::TagChanged(int16 index)
 {
     if (!noticesHeld_)
-        NotifyAccessibleCellChanged(*this, index);
+        NotifyAccessibleCellChanged(index);
 }
 
 void ImageArrayWidget::ArrayChanged()
@@ -153,11 +162,28 @@ void ImageArrayWidget::ArrayChanged()
             [this] {
                 noticesHeld_ = false;
                 cursor_.Reloaded(cells_);
-                NotifyAccessibleCellsReloaded(*this);
+                NotifyAccessibleCellsReloaded();
                 AnnounceCursor();
             },
             Qt::QueuedConnection);
     }
+}
+
+void ImageArrayWidget::NotifyAccessibleCellChanged(int16 index)
+{
+    NotifyAboutCell(*this, QAccessible::DescriptionChanged, index);
+}
+
+void ImageArrayWidget::NotifyAccessibleCellFocused(int16 index) { NotifyAboutCell(*this, QAccessible::Focus, index); }
+
+void ImageArrayWidget::NotifyAccessibleCellsReloaded()
+{
+    emit CellsReloaded();
+    if (!QAccessible::isActive())
+        return;
+    // The rows and columns the board's description tells.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 const QCursor& ImageArrayWidget::DragCursor(const Picture& icon)

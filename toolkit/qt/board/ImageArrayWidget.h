@@ -74,6 +74,9 @@ public:
 signals:
     // The cursor moved onto this cell's rectangle; a scrolled view follows it.
     void CursorMoved(QRect cell);
+    // The cells were reloaded: whatever readers were handed of the old ones
+    // is void. Raised before readers are told.
+    void CellsReloaded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +98,11 @@ private:
     void CellPosition(int16 index, QPoint point, float& x, float& y) const;
     void CellCentre(int16 index, float& x, float& y) const;
     QRect PlaceOf(int16 index) const;
+    // What readers are told, through Qt alone: the board's accessible
+    // interface reads this widget, never the other way round.
+    void NotifyAccessibleCellChanged(int16 index);
+    void NotifyAccessibleCellFocused(int16 index);
+    void NotifyAccessibleCellsReloaded();
 
     // The keyboard (ImageArrayWidgetKeys.cpp).
     bool HandleKey(const QKeyEvent& event);

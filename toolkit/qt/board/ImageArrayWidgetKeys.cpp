@@ -2,7 +2,6 @@
 // The board's keyboard: a cell cursor, and the same cell events the mouse
 // raises, so that nothing the keys do is decided twice.
 
-#include "ImageArrayAccessible.h"
 #include "ImageArrayWidget.h"
 #include "toolkit/SystemMetrics.h"
 
@@ -185,7 +184,7 @@ void ImageArrayWidget::AnnounceCursor()
 {
     cursor_.Reloaded(cells_);
     if (HoldsKeys() && !noticesHeld_ && cells_.TryGet(cursor_.Index()))
-        NotifyAccessibleCellFocused(*this, cursor_.Index());
+        NotifyAccessibleCellFocused(cursor_.Index());
 }
 
 } // namespace kobant

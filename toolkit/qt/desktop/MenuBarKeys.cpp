@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuBarKeys.h"
 
+#include "MenuBarStyle.h"
+
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
@@ -15,6 +17,10 @@ namespace kobant {
 
 MenuBarKeys::MenuBarKeys(QMenuBar& bar, QWidget& home) : QObject(&bar), bar_(bar), home_(&home)
 {
+    // The bar's window owns the style, and outlives the bar.
+    auto* style = new MenuBarStyle;
+    style->setParent(bar_.window());
+    bar_.setStyle(style);
     bar_.installEventFilter(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &MenuBarKeys::FocusMoved);

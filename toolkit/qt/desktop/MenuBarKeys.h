@@ -13,6 +13,8 @@
 // pass. On a busy machine the Alt of Alt+G comes back after its G has opened
 // the menu, and the open menu takes it for an Alt pressed in it and closes:
 // an Alt delivered again to a window other than the open menu's is dropped.
+//
+// It draws the bar in MenuBarStyle, so that the title the keys are on shows.
 
 #include <QObject>
 #include <QPointer>

@@ -106,12 +106,6 @@ std::optional<Qt::MouseButtons> ServerButtons()
 #endif
 }
 
-bool OnWayland()
-{
-    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland;
-}
-
 bool ShownOnScreen(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
@@ -122,6 +116,8 @@ bool ShownOnScreen(const QWidget& window)
 
 PointerButtons::PointerButtons(std::chrono::milliseconds askEvery) : askEvery_(askEvery)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        dragLoss_.emplace();
     if (auto* application = QCoreApplication::instance()) {
         application->installNativeEventFilter(this);
         application->installEventFilter(this);
@@ -195,19 +191,15 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
     return disagreement_ == Disagreement::Believed ? serverSaid_ & qt : qt;
 }
 
-void PointerButtons::DragBegun(const QWidget& window) { activeInDrag_ = window.isActiveWindow(); }
+void PointerButtons::DragBegun(const QWidget& window)
+{
+    if (dragLoss_)
+        dragLoss_->DragBegun(window.isActiveWindow());
+}
 
 bool PointerButtons::TakenByCompositor(const QWidget& window)
 {
-    // A press on a window the compositor has not yet activated is no take:
-    // only a window that was active during the drag and no longer is.
-    if (!OnWayland())
-        return false;
-    if (window.isActiveWindow()) {
-        activeInDrag_ = true;
-        return false;
-    }
-    return activeInDrag_;
+    return dragLoss_ && dragLoss_->Taken(window.isActiveWindow());
 }
 
 } // namespace kobant

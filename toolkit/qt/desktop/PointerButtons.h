@@ -5,7 +5,10 @@
 // release sent elsewhere: the window was minimised or its desktop switched
 // mid-drag, or another client took the pointer. The X server knows the
 // truth; where there is no server to ask, a window that is not on screen
-// has no button held over it.
+// has no button held over it. On Wayland, a drag the compositor took away
+// holds no button either (WaylandDragLoss).
+
+#include "WaylandDragLoss.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
@@ -14,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -31,10 +35,7 @@ public:
 
     // window: the window the buttons were pressed in.
     Qt::MouseButtons Held(const QWidget& window);
-    // On Wayland, whether the compositor took the drag from window: it
-    // deactivated the window while a button was held. The compositor still
-    // hands the window the release, wherever the pointer then is, so that
-    // release is no drop.
+    // Whether the compositor took the drag from window; never but on Wayland.
     bool TakenByCompositor(const QWidget& window);
     // A drag begins in window; what the last one saw is forgotten.
     void DragBegun(const QWidget& window);
@@ -58,7 +59,8 @@ private:
     Qt::MouseButtons serverSaid_;
     Disagreement disagreement_ = Disagreement::None;
     std::uint32_t mark_ = 0;
-    bool activeInDrag_ = false;
+    // Engaged on Wayland only, chosen once as the buttons are made.
+    std::optional<WaylandDragLoss> dragLoss_;
 };
 
 } // namespace kobant

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace kobant {
 namespace {
 
@@ -48,7 +50,7 @@ public:
 
 class Notice final : public Unseen {
 public:
-    Notice(QWidget& window, QAccessible::Id bar, const QString& text) : Unseen(window), bar_(bar), text_(text) {}
+    Notice(QWidget& window, QAccessible::Id bar, QString text) : Unseen(window), bar_(bar), text_(std::move(text)) {}
     QAccessibleInterface* parent() const override { return QAccessible::accessibleInterface(bar_); }
     QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? text_ : QString(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
