@@ -3,6 +3,7 @@
 #include "QtJapanese.h"
 #include "StartUpMessages.h"
 #include "Version.h"
+#include "toolkit/qt/controls/GothicFonts.h"
 #include "toolkit/qt/readers/ApplicationAccessible.h"
 #include "windows/frmMain.h"
 
@@ -41,8 +42,7 @@ int main(int argc, char* argv[])
     // Japanese text everywhere in the proportional gothic the labels ask for,
     // not in a second face that font fallback would load beside it.
     QFont font = QApplication::font();
-    font.setFamilies({font.family(), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic")});
+    font.setFamilies(QStringList{font.family()} + kobant::GothicFamilies());
     QApplication::setFont(font);
     kobant::frmMain window;
     window.show();

@@ -14,6 +14,7 @@ namespace {
 struct Board {
     explicit Board(int side)
     {
+        form.keepReports = false;
         game.settings.MaxPinWidth = static_cast<int16>(side);
         game.settings.MaxPinHeight = static_cast<int16>(side);
         if (!game.Start())
@@ -76,7 +77,7 @@ void BM_WholeGame5x5(benchmark::State& state)
             board.game.pin_DragDrop(to, 0, 0);
         }
     }
-    if (static_cast<benchmark::IterationCount>(board.form.messages.size()) != state.iterations())
+    if (static_cast<benchmark::IterationCount>(board.form.ends) != state.iterations())
         state.SkipWithError("the game did not end with one peg");
 }
 BENCHMARK(BM_WholeGame5x5)->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,8 @@ struct NoEvents : CellEvents {
 
 struct NoDescriptions : CellDescriptions {
     std::string CellDescription(int16) const override { return {}; }
+    std::string CellName(int16) const override { return {}; }
+    std::string BoardDescription() const override { return {}; }
 };
 
 void BM_Paint(benchmark::State& state)

@@ -171,7 +171,7 @@ void GameHarness::Step(FuzzInput& input)
     }
     case Op::DragTick:
         log_.emplace_back("dTimer tick");
-        if (form_.dTimerControl.enabled) {
+        if (form_.dTimer().enabled) {
             Call("dTimer_Timer", [this] { game_.dTimer_Timer(); });
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left), pointer_.Held(model::Button::Right));
         }
@@ -180,7 +180,7 @@ void GameHarness::Step(FuzzInput& input)
     case Op::ClockBurst: {
         const int count = op == Op::ClockTick ? 1 : static_cast<std::uint16_t>(input.Int16());
         log_.push_back(std::to_string(count) + " CntTimer tick(s)");
-        for (int i = 0; i < count && form_.cntTimerControl.enabled; ++i) {
+        for (int i = 0; i < count && form_.CntTimer().enabled; ++i) {
             Call("CntTimer_Timer", [this] { game_.CntTimer_Timer(); });
             oracle_.ClockTick();
         }
@@ -188,7 +188,7 @@ void GameHarness::Step(FuzzInput& input)
     }
     case Op::TakeBack:
         log_.emplace_back("take back");
-        if (form_.menuUndoControl.enabled) {
+        if (form_.menuUndo().enabled) {
             // The window's command: a lifted peg goes back first.
             oracle_.TakeBack();
             Call("CancelDrag", [this] { game_.CancelDrag(); });
@@ -217,16 +217,17 @@ void GameHarness::Step(FuzzInput& input)
 void GameHarness::Check()
 {
     std::vector<model::Message> shown;
-    for (const testing::ShownMessage& m : form_.messages)
-        shown.push_back({m.text, m.style});
-    form_.messages.clear();
+    // The window shows an end's message with the information icon.
+    for (const outcome::Ended& ended : form_.Ends())
+        shown.push_back({ended.message, MB_ICONINFORMATION});
+    form_.reported.clear();
     const model::SnapshotSources sources{form_.pin(),
                                          form_.Pictures(),
                                          game_,
-                                         form_.dTimerControl.enabled,
-                                         form_.cntTimerControl.enabled,
-                                         form_.menuUndoControl.enabled,
-                                         form_.lblTimeControl.caption,
+                                         form_.dTimer().enabled,
+                                         form_.CntTimer().enabled,
+                                         form_.menuUndo().enabled,
+                                         form_.lblTime().caption,
                                          shown};
     oracle_.Check(model::Capture(sources), faults_);
 }

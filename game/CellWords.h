@@ -3,7 +3,6 @@
 // What a cell holds, in the words the board speaks to screen readers (UTF-8).
 
 #include "CellTag.h"
-#include "MainForm.h"
 
 #include <string_view>
 
@@ -24,11 +23,9 @@ constexpr std::string_view CellWords(CellTag tag)
 // sunken frame: it is told as what it shows.
 constexpr std::string_view LiftedPegWords = "ピンを持ち上げた穴";
 
-constexpr std::string_view CellWords(const Cell& cell, const CellPictures& pictures)
+constexpr std::string_view CellWords(CellTag tag, bool pegLiftedFromIt)
 {
-    if (cell.picture != nullptr && cell.picture == pictures.curPinIcon)
-        return LiftedPegWords;
-    return CellWords(cell.Tag);
+    return pegLiftedFromIt ? LiftedPegWords : CellWords(tag);
 }
 
 } // namespace kobant

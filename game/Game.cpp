@@ -28,6 +28,7 @@ bool Game::Start()
     boardWidth_ = settings.MaxPinWidth;
 
     form_.dTimer().SetEnabled(false);
+    lifted_ = false;
     form_.CntTimer().SetEnabled(false);
     fields_.TimeCnt = 0;
     form_.lblTime().SetCaption("0");
@@ -74,6 +75,7 @@ bool Game::Start()
     form_.SetWindowSize(last.Width + last.Left + P + 2 * metric(SM_CXDLGFRAME) * X,
                         last.Height + last.Top + P + metric(SM_CYCAPTION) * Y + metric(SM_CYMENU) * Y
                             + 2 * metric(SM_CYDLGFRAME) * Y);
+    form_.Report(outcome::NewBoard{settings.MaxPinHeight, settings.MaxPinWidth, hole});
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     Settings settings;
 
     // Begins a new game on the current settings. A board the settings cannot
-    // describe (see CheckSettings) is refused and nothing changes.
+    // describe (see CheckSettings) is refused and nothing changes. Each
+    // handler reports what it did through MainForm::Report.
     bool Start();
     SettingsFault CheckSettings(const Settings& candidate) const;
 
@@ -51,10 +52,14 @@ public:
     int16 IsJumpDistance(int16 cell) const;
 
     const GameFields& fields() const { return fields_; }
+    // The cell whose peg is lifted, not yet dropped; 0 when none is.
+    int16 LiftedPeg() const { return lifted_ ? fields_.DragPin : 0; }
 
 private:
-    void EndGame();
-    void PutPegBack();
+    // The jump that ended the game is reported with the end, once the board is locked.
+    void EndGame(const outcome::Jumped& lastJump);
+    // Nothing when no peg is lifted.
+    bool PutPegBack();
     void SetCell(int16 index, CellTag tag, const Picture* picture);
 
     MainForm& form_;
@@ -62,6 +67,7 @@ private:
     // MaxPinWidth as the board in play was built with; settings written but
     // refused by Start do not reach the rules.
     int16 boardWidth_ = 0;
+    bool lifted_ = false;
 };
 
 } // namespace kobant

@@ -6,7 +6,7 @@
 
 namespace kobant {
 
-void Game::EndGame()
+void Game::EndGame(const outcome::Jumped& lastJump)
 {
     form_.dTimer().SetEnabled(false);
     form_.CntTimer().SetEnabled(false);
@@ -21,7 +21,8 @@ void Game::EndGame()
         pin.SetEnabled(index, false);
     }
     const std::string seconds = form_.lblTime().Caption();
-    form_.MsgBox(GameEndMessage(pegs, seconds), MB_ICONINFORMATION);
+    form_.Report(lastJump);
+    form_.Report(outcome::Ended{pegs, GameEndMessage(pegs, seconds)});
     fields_.UndoTo = 0;
     fields_.UndoFrom = 0;
     fields_.UndoMid = 0;

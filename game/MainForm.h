@@ -4,6 +4,7 @@
 // toolkit implements it over Qt; tests implement it with plain fakes.
 
 #include "CellTag.h"
+#include "Outcome.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ImageArray.h"
 #include "toolkit/Int16.h"
@@ -46,8 +47,9 @@ public:
     virtual int16 GetSystemMetrics(int16 index) const = 0;
     virtual int16 GetAsyncKeyState(int16 key) = 0;
 
-    // Modal; returns once the player has closed the box.
-    virtual void MsgBox(const std::string& text, int16 style) = 0;
+    // What a handler did, as soon as it is done. The end's report returns
+    // once the player has closed its message.
+    virtual void Report(const Outcome& what) = 0;
 
     virtual void Randomize() = 0;
     virtual float Rnd() = 0;

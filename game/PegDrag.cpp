@@ -12,8 +12,8 @@ void Game::pin_MouseDown(int16 Index, int16 /*Button*/, int16 /*Shift*/, float /
 {
     // A release off the board is seen only at the drag watch's next tick; a
     // press that comes first must not find the last peg lifted and its marks
-    // still standing.
-    CancelDrag();
+    // still standing. That put-back is part of the press, not news of its own.
+    PutPegBack();
     ImageArray& pin = form_.pin();
     const bool visible = pin[Index].Visible;
     const CellTag tag = pin[Index].Tag;
@@ -24,9 +24,11 @@ void Game::pin_MouseDown(int16 Index, int16 /*Button*/, int16 /*Shift*/, float /
         MarkJump(Index, jump.offset, jump.rowStep);
     form_.dTimer().SetEnabled(true);
     form_.CntTimer().SetEnabled(true);
+    lifted_ = true;
     pin.SetDragIcon(fields_.DragPin, form_.Pictures().pindragIcon);
     pin.SetPicture(Index, form_.Pictures().curPinIcon);
     pin.Drag(Index);
+    form_.Report(outcome::PickedUp{Index});
 }
 
 void Game::pin_DragOver(int16 Index, float /*X*/, float /*Y*/, int16 State)
@@ -45,6 +47,7 @@ void Game::pin_DragOver(int16 Index, float /*X*/, float /*Y*/, int16 State)
 void Game::pin_DragDrop(int16 Index, float /*X*/, float /*Y*/)
 {
     form_.dTimer().SetEnabled(false);
+    lifted_ = false;
     ImageArray& pin = form_.pin();
     const int16 distance = IsJumpDistance(Index);
     const bool visible = pin[Index].Visible;
@@ -54,6 +57,7 @@ void Game::pin_DragDrop(int16 Index, float /*X*/, float /*Y*/)
     if (!(tag == CellTag::Ok && distance == True16 && visible)) {
         pin.SetPicture(from, pictures.pinIcon);
         ClearOkMarks();
+        form_.Report(outcome::Refused{Index, from});
         return;
     }
     SetCell(from, CellTag::Non, pictures.nonIcon);
@@ -67,8 +71,11 @@ void Game::pin_DragDrop(int16 Index, float /*X*/, float /*Y*/)
     fields_.UndoMid = over;
     form_.menuUndo().SetEnabled(true);
     ClearOkMarks();
+    const outcome::Jumped jumped{from, over, Index};
     if (CheckNoMove() == True16)
-        EndGame();
+        EndGame(jumped);
+    else
+        form_.Report(jumped);
 }
 
 void Game::dTimer_Timer()
@@ -79,21 +86,25 @@ void Game::dTimer_Timer()
     const int16 right = form_.GetAsyncKeyState(VK_RBUTTON);
     if (left != 0 || right != 0)
         return;
-    PutPegBack();
+    if (PutPegBack())
+        form_.Report(outcome::PutBack{fields_.DragPin});
 }
 
 void Game::CancelDrag()
 {
-    // The drag watch runs exactly while a lifted peg is not yet dropped.
-    if (form_.dTimer().Enabled())
-        PutPegBack();
+    if (PutPegBack())
+        form_.Report(outcome::PutBack{fields_.DragPin});
 }
 
-void Game::PutPegBack()
+bool Game::PutPegBack()
 {
+    if (!lifted_)
+        return false;
     form_.dTimer().SetEnabled(false);
+    lifted_ = false;
     form_.pin().SetPicture(fields_.DragPin, form_.Pictures().pinIcon);
     ClearOkMarks();
+    return true;
 }
 
 } // namespace kobant

@@ -3,6 +3,9 @@
 // What a screen reader is told of each step of a game, in whole sentences
 // (UTF-8). Cells come named the way the board names them to readers.
 
+#include "Outcome.h"
+
+#include <functional>
 #include <string>
 
 namespace kobant::StepWords {
@@ -26,11 +29,13 @@ inline std::string TakenBack(const std::string& from, const std::string& over, c
     return "一手もどしました。" + landing + " のピンを " + from + " に戻し、" + over + " にピンを戻しました";
 }
 
-inline std::string NewGame(int rows, int columns, const std::string& hole)
-{
-    return "新しいゲームを始めました。" + std::to_string(rows) + " 行 " + std::to_string(columns) + " 列、穴は " + hole;
-}
+std::string NewGame(int rows, int columns, const std::string& hole);
 
 inline std::string Seconds(const std::string& caption) { return "経過時間 " + caption + " 秒"; }
+
+using CellNamer = std::function<std::string(int16 index)>;
+
+// The sentence a step is told in; empty for the end, whose message says it.
+std::string Of(const Outcome& what, const CellNamer& cellName);
 
 } // namespace kobant::StepWords

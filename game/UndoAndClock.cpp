@@ -5,19 +5,24 @@
 #include "toolkit/Numbers.h"
 
 #include <limits>
+#include <optional>
 
 namespace kobant {
 
 void Game::menuUndo_Click()
 {
+    std::optional<outcome::TakenBack> undone;
     if (fields_.UndoTo != 0 && fields_.UndoFrom != 0 && fields_.UndoMid != 0) {
         const CellPictures& pictures = form_.Pictures();
         SetCell(fields_.UndoTo, CellTag::Non, pictures.nonIcon);
         SetCell(fields_.UndoFrom, CellTag::Set, pictures.pinIcon);
         SetCell(fields_.UndoMid, CellTag::Set, pictures.pinIcon);
+        undone = outcome::TakenBack{fields_.UndoFrom, fields_.UndoMid, fields_.UndoTo};
         fields_.UndoTo = fields_.UndoFrom = fields_.UndoMid = 0;
     }
     form_.menuUndo().SetEnabled(false);
+    if (undone)
+        form_.Report(*undone);
 }
 
 void Game::CntTimer_Timer()

@@ -2,11 +2,10 @@
 #include "frmMain.h"
 
 #include "frmOption.h"
-#include "game/CellWords.h"
-#include "game/StepWords.h"
+#include "game/BoardWords.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/qt/board/ImageArrayAccessible.h"
-#include "toolkit/qt/controls/MessageBox.h"
+#include "toolkit/qt/controls/GothicFonts.h"
 #include "toolkit/qt/controls/PixelArtIcon.h"
 #include "toolkit/qt/controls/Screen.h"
 #include "toolkit/SystemMetrics.h"
@@ -36,9 +35,7 @@ constexpr double StripContentTwips = 1350 + 315;
 QFont LabelFont()
 {
     QFont font;
-    // The design's Japanese gothic, or the nearest one the system has.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(GothicFamilies());
     font.setPointSize(12);
     font.setWeight(QFont::Normal);
     return font;
@@ -47,10 +44,9 @@ QFont LabelFont()
 } // namespace
 
 frmMain::frmMain()
-    : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()), lblTime_(new QLabel), menuUndo_(new QAction(this)),
+    : pin_(kobant::TwipsPerPixelX(), kobant::TwipsPerPixelY()),
       CntTimer_(1000, [this] { Guarded([this] { game_.CntTimer_Timer(); }); }),
-      dTimer_(1, [this] { dTimer_Timer(); }), lblTimeCaption_(lblTime_),
-      menuUndoItem_(menuUndo_)
+      dTimer_(1, [this] { dTimer_Timer(); }), lblTime_(new QLabel), menuUndo_(new QAction(this))
 {
     pictures_ = {pinIcon_.picture(), nonIcon_.picture(), okIcon_.picture(), curPinIcon_.picture(),
                  pindragIcon_.picture()};
@@ -77,7 +73,7 @@ frmMain::frmMain()
     scroller_->setMinimumSize(1, 1);
     board_ = new ImageArrayWidget(pin_, *this, *this);
     AttachAccessible(*board_, pin_);
-    board_->setAccessibleName(QStringLiteral("盤面"));
+    board_->setAccessibleName(QString::fromUtf8(BoardWords::Name));
     board_->SetBackground(palette().color(QPalette::Window));
     board_->SetOrigin(QPoint(0, TwipsToPixelsY(StripHeightTwips)));
     scroller_->setWidget(board_);
@@ -121,22 +117,23 @@ void frmMain::BuildStrip()
     btnStart_->setAccessibleName(btnStart_->toolTip());
     connect(btnStart_, &QPushButton::clicked, this, [this] { btnStart_Click(); });
 
-    lblTime_->setParent(frm_);
-    lblTime_->setGeometry(TwipsRect(750, 75, 540, 315));
-    lblTime_->setText(QStringLiteral("0"));
+    QLabel* lblTime = lblTime_.label();
+    lblTime->setParent(frm_);
+    lblTime->setGeometry(TwipsRect(750, 75, 540, 315));
+    lblTime->setText(QStringLiteral("0"));
     // Label captions sit at the top of their boxes, against the border they
     // are aligned to.
-    lblTime_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblTime_->setIndent(1);
-    lblTime_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblTime_->setLineWidth(1);
-    lblTime_->setFont(LabelFont());
-    lblTime_->setAutoFillBackground(true);
-    QPalette windowBackground = lblTime_->palette();
+    lblTime->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblTime->setIndent(1);
+    lblTime->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblTime->setLineWidth(1);
+    lblTime->setFont(LabelFont());
+    lblTime->setAutoFillBackground(true);
+    QPalette windowBackground = lblTime->palette();
     windowBackground.setColor(QPalette::Window, windowBackground.color(QPalette::Base));
-    lblTime_->setPalette(windowBackground);
-    lblTime_->setToolTip(QStringLiteral("経過秒数"));
-    lblTime_->setAccessibleName(lblTime_->toolTip());
+    lblTime->setPalette(windowBackground);
+    lblTime->setToolTip(QStringLiteral("経過秒数"));
+    lblTime->setAccessibleName(lblTime->toolTip());
 
     Label1_ = new QLabel(QStringLiteral("秒"), frm_);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -154,15 +151,13 @@ void frmMain::BuildMenu()
         menuStart_Click();
         menuKeys_->GiveBack();
     });
-    menuUndo_->setText(QStringLiteral("一手もどす(&U)"));
-    menuUndo_->setEnabled(false);
-    menuGame_->addAction(menuUndo_);
-    connect(menuUndo_, &QAction::triggered, this, [this] {
+    QAction* menuUndo = menuUndo_.action();
+    menuUndo->setText(QStringLiteral("一手もどす(&U)"));
+    menuUndo->setEnabled(false);
+    menuGame_->addAction(menuUndo);
+    connect(menuUndo, &QAction::triggered, this, [this] {
         CancelDrag();
-        const GameFields before = game_.fields();
         Guarded([this] { game_.menuUndo_Click(); });
-        if (before.UndoTo != 0 && game_.fields().UndoTo == 0)
-            Tell(StepWords::TakenBack(CellName(before.UndoFrom), CellName(before.UndoMid), CellName(before.UndoTo)));
         menuKeys_->GiveBack();
     });
     menuGame_->addSeparator();
@@ -194,30 +189,18 @@ bool frmMain::StartGame()
 {
     bool started = false;
     Guarded([this, &started] { started = game_.Start(); });
-    if (started)
-        TellNewGame();
     return started;
 }
 
 void frmMain::CancelDrag()
 {
     board_->CancelDrag();
-    const bool held = dTimer_.Enabled();
     Guarded([this] { game_.CancelDrag(); });
-    if (held && !dTimer_.Enabled())
-        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
 }
 
 void frmMain::dTimer_Timer()
 {
-    const bool held = dTimer_.Enabled();
     Guarded([this] { game_.dTimer_Timer(); });
-    // The watch stops only when it has put the peg back; that peg is carried
-    // no more, though a button the watch does not ask for may still be held.
-    if (held && !dTimer_.Enabled()) {
-        board_->CancelDrag();
-        Tell(StepWords::PutBack(CellName(game_.fields().DragPin)));
-    }
 }
 
 void frmMain::menuOption_Click()
@@ -301,21 +284,12 @@ int16 frmMain::GetSystemMetrics(int16 index) const { return kobant::GetSystemMet
 
 int16 frmMain::GetAsyncKeyState(int16 key) { return board_->ButtonState(key); }
 
-void frmMain::MsgBox(const std::string& text, int16 style)
-{
-    // The jump that ends the game is told before its message.
-    TellDrop();
-    kobant::MsgBox(this, text, style);
-}
-
 void frmMain::Randomize() { random_.Randomize(); }
 float frmMain::Rnd() { return random_.Rnd(); }
 
 void frmMain::CellMouseDown(int16 index, int16 button, int16 shift, float x, float y)
 {
     Guarded([&] { game_.pin_MouseDown(index, button, shift, x, y); });
-    if (dTimer_.Enabled())
-        Tell(StepWords::PickedUp(CellName(index)));
 }
 
 void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
@@ -325,15 +299,7 @@ void frmMain::CellDragOver(int16 index, float x, float y, int16 state)
 
 void frmMain::CellDragDrop(int16 index, float x, float y)
 {
-    dropFrom_ = game_.fields().DragPin;
-    dropAt_ = index;
     Guarded([&] { game_.pin_DragDrop(index, x, y); });
-    TellDrop();
-}
-
-std::string frmMain::CellDescription(int16 index) const
-{
-    return std::string(CellWords(pin_[index], pictures_));
 }
 
 } // namespace kobant

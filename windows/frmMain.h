@@ -37,18 +37,21 @@ public:
     void menuOption_Click();
     void menuEnd_Click();
 
-    // The design's controls, for the dialogs and for tests.
+    // The design's controls, for the dialogs and for tests. The game reaches
+    // the ones it switches through MainForm, by the same names.
     QWidget* frm() const { return frm_; }
     QPushButton* btnStart() const { return btnStart_; }
-    QLabel* lblTime() const { return lblTime_; }
+    FormLabel& lblTime() override { return lblTime_; }
+    const FormLabel& lblTime() const { return lblTime_; }
     QLabel* Label1() const { return Label1_; }
     QMenu* menuGame() const { return menuGame_; }
     QAction* menuStart() const { return menuStart_; }
-    QAction* menuUndo() const { return menuUndo_; }
+    FormMenuItem& menuUndo() override { return menuUndo_; }
+    const FormMenuItem& menuUndo() const { return menuUndo_; }
     QAction* menuOption() const { return menuOption_; }
     QAction* menuEnd() const { return menuEnd_; }
-    FormTimer& timerCnt() { return CntTimer_; }
-    FormTimer& timerDrag() { return dTimer_; }
+    FormTimer& CntTimer() override { return CntTimer_; }
+    FormTimer& dTimer() override { return dTimer_; }
     ImageArrayWidget* board() const { return board_; }
     QScrollArea* boardScroller() const { return scroller_; }
     const ImageArray& cells() const { return pin_; }
@@ -69,19 +72,13 @@ private:
 
     // What screen readers are told of each step (frmMainSteps.cpp).
     void Tell(const std::string& text);
-    std::string CellName(int16 index) const;
-    void TellDrop();
-    void TellNewGame();
+    void TellNewGame(std::string text);
     void TellSeconds();
     void BuildStrip();
     void BuildMenu();
 
     // MainForm
     ImageArray& pin() override { return pin_; }
-    Timer& dTimer() override { return dTimer_; }
-    Timer& CntTimer() override { return CntTimer_; }
-    Label& lblTime() override { return lblTimeCaption_; }
-    kobant::MenuItem& menuUndo() override { return menuUndoItem_; }
     const CellPictures& Pictures() const override { return pictures_; }
     float frmHeight() const override;
     void SetWindowSize(float width, float height) override;
@@ -89,7 +86,7 @@ private:
     float TwipsPerPixelY() const override;
     int16 GetSystemMetrics(int16 index) const override;
     int16 GetAsyncKeyState(int16 key) override;
-    void MsgBox(const std::string& text, int16 style) override;
+    void Report(const Outcome& what) override;
     void Randomize() override;
     float Rnd() override;
 
@@ -100,6 +97,8 @@ private:
 
     // CellDescriptions
     std::string CellDescription(int16 index) const override;
+    std::string CellName(int16 index) const override;
+    std::string BoardDescription() const override;
 
     PictureHolder curPinIcon_{QStringLiteral(":/pictures/curpin.xpm")};
     PictureHolder okIcon_{QStringLiteral(":/pictures/ok.xpm")};
@@ -113,27 +112,22 @@ private:
     QWidget* frm_ = nullptr;
     QPushButton* btnStart_ = nullptr;
     QLabel* Label1_ = nullptr;
-    QLabel* lblTime_;
     QScrollArea* scroller_ = nullptr;
     ImageArrayWidget* board_ = nullptr;
     QMenu* menuGame_ = nullptr;
     QAction* menuStart_ = nullptr;
-    QAction* menuUndo_;
     QAction* menuOption_ = nullptr;
     QAction* menuEnd_ = nullptr;
     MenuBarKeys* menuKeys_ = nullptr;
 
-    // The drop being made: told once, before an end message if it brings one.
-    int16 dropFrom_ = 0;
-    int16 dropAt_ = 0;
     // A new game's notice waits for the window to be active again when a
     // dialog started it: readers speak the window first, and would cut it.
     std::string toldWhenActive_;
 
     FormTimer CntTimer_;
     FormTimer dTimer_;
-    FormLabel lblTimeCaption_;
-    FormMenuItem menuUndoItem_;
+    FormLabel lblTime_;
+    FormMenuItem menuUndo_;
     Game game_{*this};
 };
 

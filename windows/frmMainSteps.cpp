@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window tells screen readers of each step of a game, beyond
-// what the board's cells say of themselves. Nothing of it is drawn.
+// What the main window makes of each outcome the game reports: a sentence
+// for screen readers, which nothing draws, or the end's message box; and the
+// words readers hear for the board and its cells.
 
 #include "frmMain.h"
 
+#include "game/BoardWords.h"
+#include "game/CellWords.h"
 #include "game/StepWords.h"
 #include "toolkit/CellRows.h"
-#include "toolkit/qt/board/ImageArrayAccessible.h"
+#include "toolkit/qt/controls/MessageBox.h"
 #include "toolkit/qt/readers/ReaderNotice.h"
 
 #include <QEvent>
+
+#include <variant>
 
 namespace kobant {
 
@@ -34,41 +39,54 @@ void frmMain::changeEvent(QEvent* event)
         Qt::QueuedConnection);
 }
 
-std::string frmMain::CellName(int16 index) const { return AccessibleCellName(pin_, index).toStdString(); }
-
-void frmMain::TellDrop()
+void frmMain::Report(const Outcome& what)
 {
-    if (dropAt_ == 0)
+    if (const auto* ended = std::get_if<outcome::Ended>(&what)) {
+        kobant::MsgBox(this, ended->message, MB_ICONINFORMATION);
         return;
-    const int16 from = dropFrom_, at = dropAt_;
-    dropFrom_ = dropAt_ = 0;
-    const GameFields& fields = game_.fields();
-    if (fields.UndoTo == at && fields.UndoFrom == from && at != from)
-        Tell(StepWords::Jumped(CellName(at), CellName(fields.UndoMid)));
-    else if (at == from)
-        Tell(StepWords::PutBack(CellName(from)));
+    }
+    // A peg put back is carried no more, though a button the drag watch does
+    // not ask for may still be held.
+    if (std::holds_alternative<outcome::PutBack>(what))
+        board_->CancelDrag();
+    std::string text = StepWords::Of(what, [this](int16 index) { return CellName(index); });
+    if (std::holds_alternative<outcome::NewBoard>(what))
+        TellNewGame(std::move(text));
     else
-        Tell(StepWords::Refused(CellName(at), CellName(from)));
+        Tell(text);
 }
 
-void frmMain::TellNewGame()
+std::string frmMain::CellDescription(int16 index) const
 {
-    const int cells = pin_.UBound();
+    return std::string(CellWords(pin_[index].Tag, game_.LiftedPeg() == index));
+}
+
+std::string frmMain::CellName(int16 index) const
+{
     const int perRow = CellsPerRow(pin_);
-    std::string hole;
-    for (int i = 1; i <= cells && hole.empty(); ++i)
-        if (pin_.Unchecked(static_cast<int16>(i)).Tag == CellTag::Non)
-            hole = CellName(static_cast<int16>(i));
-    const std::string text = StepWords::NewGame((cells + perRow - 1) / perRow, perRow, hole);
+    return BoardWords::CellPlace((index - 1) / perRow + 1, (index - 1) % perRow + 1);
+}
+
+std::string frmMain::BoardDescription() const
+{
+    const int perRow = CellsPerRow(pin_);
+    return BoardWords::Size((pin_.UBound() + perRow - 1) / perRow, perRow);
+}
+
+void frmMain::TellNewGame(std::string text)
+{
+    // The board the window opens on is read with the window.
+    if (!isVisible())
+        return;
     if (!isActiveWindow()) {
-        toldWhenActive_ = text;
+        toldWhenActive_ = std::move(text);
         return;
     }
     // After the new board's own notices, which readers speak as the cursor
     // lands on it, so that this is not cut short by them.
-    QMetaObject::invokeMethod(this, [this, text] { Tell(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, text = std::move(text)] { Tell(text); }, Qt::QueuedConnection);
 }
 
-void frmMain::TellSeconds() { Tell(StepWords::Seconds(lblTimeCaption_.Caption())); }
+void frmMain::TellSeconds() { Tell(StepWords::Seconds(lblTime_.Caption())); }
 
 } // namespace kobant

@@ -2,6 +2,7 @@
 #include "frmOption.h"
 
 #include "frmMain.h"
+#include "game/BoardWords.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/qt/controls/MessageBox.h"
@@ -62,8 +63,8 @@ frmOption::frmOption(frmMain& main) : QDialog(&main), main_(main)
     Label3_ = NewLabel("ピンの間隔 :", 525, 900, 1665, 240, this);
     // Readers name each box by the label over it, the two size boxes by which
     // of the two they are.
-    txtX_->setAccessibleName(Label2_->text() + QStringLiteral(" 横"));
-    txtY_->setAccessibleName(Label2_->text() + QStringLiteral(" 縦"));
+    txtX_->setAccessibleName(Label2_->text() + QString::fromUtf8(BoardWords::AcrossBox));
+    txtY_->setAccessibleName(Label2_->text() + QString::fromUtf8(BoardWords::DownBox));
     txtPinMg_->setAccessibleName(Label3_->text());
     for (QWidget* label : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_),
                            static_cast<QWidget*>(Label3_)})

@@ -117,7 +117,7 @@ TEST_F(KeyboardAccessibility, OneJumpTellsOfEveryCellItChanges)
     Key(Qt::Key_Return);
     EXPECT_EQ(CellsTold(), (std::set<int>{1, 7, 13})) << "the three cells of the jump";
     Heard().clear();
-    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    frm.menuUndo().action()->trigger();
     EXPECT_EQ(CellsTold(), (std::set<int>{1, 7, 13})) << "the three cells of the take-back";
 }
 
@@ -137,13 +137,13 @@ TEST_F(KeyboardAccessibility, APutBackTellsOfTheLiftedPegAndTheUnmarkedHole)
 TEST_F(KeyboardAccessibility, TheSecondsTickWithoutANotice)
 {
     const frmMain& view = frm;
-    frm.timerCnt().SetEnabled(true);
+    frm.CntTimer().SetEnabled(true);
     for (int i = 0; i < 3; ++i)
         frm.game().CntTimer_Timer();
     for (const Notice& notice : Heard())
-        EXPECT_NE(notice.object, view.lblTime()) << "notice " << notice.type;
+        EXPECT_NE(notice.object, view.lblTime().label()) << "notice " << notice.type;
     // The count is still there to be read.
-    QAccessibleInterface* seconds = QAccessible::queryAccessibleInterface(view.lblTime());
+    QAccessibleInterface* seconds = QAccessible::queryAccessibleInterface(view.lblTime().label());
     EXPECT_EQ(seconds->text(QAccessible::Name), QStringLiteral("経過秒数"));
     EXPECT_EQ(seconds->text(QAccessible::Description), QStringLiteral("3"));
 }

@@ -82,11 +82,11 @@ TEST_F(ReaderNotices, APickUpAJumpAndItsTakeBack)
     Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up});
     EXPECT_EQ(TheBoardSays(), "行 1 列 1: 着地できる穴");
     Keys({Qt::Key_Return});
-    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    frm.menuUndo().action()->trigger();
     EXPECT_EQ(Told(), (Told_{"行 3 列 3 のピンを持ち上げました", "行 1 列 1 に着地しました。行 2 列 2 のピンを取りました",
                              "一手もどしました。行 1 列 1 のピンを 行 3 列 3 に戻し、行 2 列 2 にピンを戻しました"}));
     Told().clear();
-    static_cast<const frmMain&>(frm).menuUndo()->trigger();
+    frm.menuUndo().action()->trigger();
     EXPECT_EQ(Told(), Told_{}) << "nothing to take back, nothing told";
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReaderNotices, APegPutBack)
         Told().clear();
         Keys(c.keys);
         // Escape lets go off the cells; the drag watch puts the peg back.
-        frm.timerDrag().Tick();
+        frm.dTimer().Tick();
         EXPECT_EQ(Told(), Told_{c.told});
         if (frm.board()->Cursor().Index() != 13)
             Keys({Qt::Key_Left});
@@ -143,9 +143,9 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
 
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)
 {
-    frm.timerCnt().SetEnabled(true);
+    frm.CntTimer().SetEnabled(true);
     for (int i = 0; i < 3; ++i)
-        frm.timerCnt().Tick();
+        frm.CntTimer().Tick();
     EXPECT_EQ(Told(), Told_{});
     Keys({Qt::Key_T});
     EXPECT_EQ(Told(), Told_{"経過時間 3 秒"});

@@ -42,7 +42,7 @@ TEST(StripAccessibility, ReaderFindsTheNamedControlsFromTheWindow)
 
     QAccessibleInterface* seconds = Find(window, QAccessible::StaticText, QStringLiteral("経過秒数"));
     ASSERT_NE(seconds, nullptr);
-    EXPECT_EQ(seconds->object(), view.lblTime());
+    EXPECT_EQ(seconds->object(), view.lblTime().label());
 
     QAccessibleInterface* board = Find(window, QAccessible::Table, QStringLiteral("盤面"));
     ASSERT_NE(board, nullptr);

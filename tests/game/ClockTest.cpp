@@ -22,14 +22,14 @@ protected:
 
 TEST_F(ClockTest, StandsAtZeroUntilTheFirstPickUp)
 {
-    EXPECT_FALSE(form.cntTimerControl.enabled);
-    EXPECT_EQ(form.lblTimeControl.caption, "0");
+    EXPECT_FALSE(form.CntTimer().enabled);
+    EXPECT_EQ(form.lblTime().caption, "0");
     PickUp(1);  // an empty hole is no pick-up
-    EXPECT_FALSE(form.cntTimerControl.enabled);
+    EXPECT_FALSE(form.CntTimer().enabled);
     PickUp(3);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     Tick(1);
-    EXPECT_EQ(form.lblTimeControl.caption, "1");
+    EXPECT_EQ(form.lblTime().caption, "1");
 }
 
 TEST_F(ClockTest, ShowsPlainDecimalSeconds)
@@ -43,7 +43,7 @@ TEST_F(ClockTest, ShowsPlainDecimalSeconds)
     for (const auto& s : shown) {
         Tick(s.after - ticked);
         ticked = s.after;
-        EXPECT_EQ(form.lblTimeControl.caption, s.caption);
+        EXPECT_EQ(form.lblTime().caption, s.caption);
         EXPECT_EQ(game.fields().TimeCnt, s.after);
     }
 }
@@ -52,16 +52,16 @@ TEST_F(ClockTest, KeepsRunningThroughPutBacksAndFurtherPickUps)
 {
     PickUp(13);
     DropOn(12);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     Tick(3);
     PickUp(3);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     PickUp(3);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     Tick(1);
-    EXPECT_EQ(form.lblTimeControl.caption, "4");
+    EXPECT_EQ(form.lblTime().caption, "4");
 }
 
 TEST_F(ClockTest, ANewGameStopsAndResetsIt)
@@ -69,23 +69,23 @@ TEST_F(ClockTest, ANewGameStopsAndResetsIt)
     PickUp(3);
     Tick(5);
     StartBoard(5, 5);
-    EXPECT_FALSE(form.cntTimerControl.enabled);
+    EXPECT_FALSE(form.CntTimer().enabled);
     EXPECT_EQ(game.fields().TimeCnt, 0);
-    EXPECT_EQ(form.lblTimeControl.caption, "0");
+    EXPECT_EQ(form.lblTime().caption, "0");
     PickUp(3);
     Tick(1);
-    EXPECT_EQ(form.lblTimeControl.caption, "1");
+    EXPECT_EQ(form.lblTime().caption, "1");
 }
 
 TEST_F(ClockTest, StopsAtTheLargestCountInsteadOfOverflowing)
 {
     PickUp(3);
     Tick(32767);
-    EXPECT_EQ(form.lblTimeControl.caption, "32767");
+    EXPECT_EQ(form.lblTime().caption, "32767");
     EXPECT_NO_THROW(Tick(1));
     EXPECT_EQ(game.fields().TimeCnt, 32767);
-    EXPECT_EQ(form.lblTimeControl.caption, "32767");
-    EXPECT_FALSE(form.cntTimerControl.enabled);
+    EXPECT_EQ(form.lblTime().caption, "32767");
+    EXPECT_FALSE(form.CntTimer().enabled);
 }
 
 } // namespace

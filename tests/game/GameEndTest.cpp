@@ -15,18 +15,20 @@ protected:
     {
         for (int i = 1; i <= Cells(); ++i)
             EXPECT_FALSE(cell(i).Enabled) << i;
-        EXPECT_FALSE(form.dTimerControl.enabled);
-        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_FALSE(form.dTimer().enabled);
+        EXPECT_FALSE(form.CntTimer().enabled);
     }
 };
 
 TEST_F(GameEndTest, OnePegLeftIsCongratulated)
 {
     StartBoard(3, 1);
+    form.reported.clear();
     Play(3, 1);
-    ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
-    EXPECT_EQ(form.messages[0].style, MB_ICONINFORMATION);
+    // The jump is told first, then the end with its message.
+    EXPECT_EQ(form.reported,
+              (std::vector<Outcome>{outcome::PickedUp{3}, outcome::Jumped{3, 2, 1},
+                                    outcome::Ended{1, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒"}}));
     ExpectOver();
     EXPECT_EQ(Tags(), "o..");  // the final position stays on show
 }
@@ -39,22 +41,25 @@ TEST_F(GameEndTest, StuckPegsAreCountedWithTheSecondsOnTheClock)
     for (int second = 0; second < 105; ++second)
         game.CntTimer_Timer();
     Play(3, 1);
-    ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages[0].text, "手詰まり\r\n\r\n残り : \t2個\r\n時間 : \t105秒");
+    EXPECT_EQ(form.Ends(), (std::vector<outcome::Ended>{{2, "手詰まり\r\n\r\n残り : \t2個\r\n時間 : \t105秒"}}));
     ExpectOver();
-    EXPECT_EQ(form.lblTimeControl.caption, "105");
+    EXPECT_EQ(form.lblTime().caption, "105");
 }
 
 TEST_F(GameEndTest, TheBoardIsLockedAndTheClockStoppedWhileTheMessageIsOpen)
 {
     StartBoard(3, 1);
     bool seen = false;
-    form.whileMessageShown = [&](const ShownMessage&) {
+    form.whileReported = [&](const Outcome& what) {
+        if (!std::holds_alternative<outcome::Ended>(what))
+            return;
         seen = true;
         ExpectOver();
+        EXPECT_TRUE(form.menuUndo().enabled) << "take-back goes once the message is closed";
     };
     Play(3, 1);
     EXPECT_TRUE(seen);
+    EXPECT_FALSE(form.menuUndo().enabled);
 }
 
 TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
@@ -64,7 +69,7 @@ TEST_F(GameEndTest, AFinishedGameCannotBeTakenBack)
     EXPECT_EQ(game.fields().UndoTo, 0);
     EXPECT_EQ(game.fields().UndoFrom, 0);
     EXPECT_EQ(game.fields().UndoMid, 0);
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.menuUndo().enabled);
     game.menuUndo_Click();
     EXPECT_EQ(Tags(), "o..");
     ExpectOver();
@@ -76,18 +81,20 @@ TEST_F(GameEndTest, OnlyVisiblePegsAreCounted)
     Lay(".oo.o");
     form.pin().SetVisible(5, false);
     Play(3, 1);
-    ASSERT_EQ(form.messages.size(), 1u);
-    EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
+    ASSERT_EQ(form.Ends().size(), 1u);
+    EXPECT_EQ(form.Ends()[0].pegsLeft, 1);
+    EXPECT_EQ(form.Ends()[0].message, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t0秒");
 }
 
 TEST_F(GameEndTest, AJumpThatLeavesAJumpDoesNotEndTheGame)
 {
     StartBoard(5, 1);
     Lay(".oooo");
+    form.reported.clear();
     Play(3, 1);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_EQ(form.reported, (std::vector<Outcome>{outcome::PickedUp{3}, outcome::Jumped{3, 2, 1}}));
     EXPECT_TRUE(cell(1).Enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
 }
 
 TEST_F(GameEndTest, ABoardWithoutAJumpFromTheStartNeverEnds)
@@ -98,7 +105,7 @@ TEST_F(GameEndTest, ABoardWithoutAJumpFromTheStartNeverEnds)
             Play(from, to);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(form.Ends().empty());
     EXPECT_TRUE(cell(2).Enabled);
 }
 
@@ -108,7 +115,7 @@ TEST_F(GameEndTest, ANewGameAfterTheEndCanBePlayedAtOnce)
     Play(3, 1);
     StartBoard(3, 1);
     Play(3, 1);
-    EXPECT_EQ(form.messages.size(), 2u);
+    EXPECT_EQ(form.Ends().size(), 2u);
 }
 
 } // namespace

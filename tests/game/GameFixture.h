@@ -5,6 +5,7 @@
 // the cells' states on their own, and the pictures on their own.
 
 #include "game/Game.h"
+#include "OutcomePrinter.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/FakeMainForm.h"
 

@@ -22,15 +22,18 @@ protected:
             EXPECT_EQ(cell(i).Tag, i == 1 ? CellTag::Non : CellTag::Set) << i;
             EXPECT_EQ(cell(i).picture, i == 1 ? &form.nonPicture : &form.pinPicture) << i;
         }
-        EXPECT_FALSE(form.dTimerControl.enabled);
-        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_FALSE(form.dTimer().enabled);
+        EXPECT_FALSE(form.CntTimer().enabled);
         EXPECT_EQ(game.fields().TimeCnt, 0);
-        EXPECT_EQ(form.lblTimeControl.caption, "0");
+        EXPECT_EQ(form.lblTime().caption, "0");
         EXPECT_EQ(game.fields().UndoTo, 0);
         EXPECT_EQ(game.fields().UndoFrom, 0);
         EXPECT_EQ(game.fields().UndoMid, 0);
-        EXPECT_FALSE(form.menuUndoControl.enabled);
-        EXPECT_TRUE(form.messages.empty());
+        EXPECT_FALSE(form.menuUndo().enabled);
+        EXPECT_TRUE(form.Ends().empty());
+        ASSERT_FALSE(form.reported.empty());
+        EXPECT_EQ(form.reported.back(),
+                  Outcome(outcome::NewBoard{game.settings.MaxPinHeight, game.settings.MaxPinWidth, 1}));
     }
 };
 
@@ -59,7 +62,7 @@ TEST_F(NewGameStateTest, InTheMiddleOfAGame)
     game.CntTimer_Timer();
     PickUp(5);  // mid-drag: marks on the board, the watch running
     ASSERT_EQ(cell(3).Tag, CellTag::Ok);
-    ASSERT_TRUE(form.dTimerControl.enabled);
+    ASSERT_TRUE(form.dTimer().enabled);
 
     ASSERT_TRUE(game.Start());
     ExpectFreshGame(25);
@@ -70,8 +73,8 @@ TEST_F(NewGameStateTest, AfterAGameHasEnded)
     StartBoard(5, 5);
     for (auto [from, to] : SolvedGame5x5)
         Play(from, to);
-    ASSERT_EQ(form.messages.size(), 1u);
-    form.messages.clear();
+    ASSERT_EQ(form.Ends().size(), 1u);
+    form.reported.clear();
 
     ASSERT_TRUE(game.Start());
     ExpectFreshGame(25);
@@ -122,6 +125,7 @@ TEST_F(NewGameStateTest, RefusedSettingsLeaveTheGameInProgressAlone)
     game.CntTimer_Timer();
     const std::string tags = Tags();
     const float width = form.windowWidth;
+    form.reported.clear();
 
     for (Settings bad : {Settings{0, 5, 5, 0, 0}, Settings{5, -1, 5, 0, 0}, Settings{200, 200, 5, 0, 0},
                          Settings{5, 5, -1, 0, 0}, Settings{5, 5, 2000, 0, 0}}) {
@@ -130,10 +134,11 @@ TEST_F(NewGameStateTest, RefusedSettingsLeaveTheGameInProgressAlone)
         game.settings = Settings{};
         EXPECT_EQ(Tags(), tags);
         EXPECT_EQ(form.windowWidth, width);
-        EXPECT_TRUE(form.cntTimerControl.enabled);
-        EXPECT_EQ(form.lblTimeControl.caption, "1");
+        EXPECT_TRUE(form.CntTimer().enabled);
+        EXPECT_EQ(form.lblTime().caption, "1");
         EXPECT_EQ(game.fields().UndoTo, 1);
-        EXPECT_TRUE(form.menuUndoControl.enabled);
+        EXPECT_TRUE(form.menuUndo().enabled);
+        EXPECT_TRUE(form.reported.empty()) << "a refused board is no new game";
     }
 }
 

@@ -10,7 +10,11 @@ namespace {
 
 class PegDragTest : public GameTest {
 protected:
-    void SetUp() override { StartBoard(5, 5); }
+    void SetUp() override
+    {
+        StartBoard(5, 5);
+        form.reported.clear();
+    }
 
     void Hover(int cell, int16 state) { game.pin_DragOver(static_cast<int16>(cell), 10, 10, state); }
 };
@@ -22,10 +26,12 @@ TEST_F(PegDragTest, APressOnAnEmptyHoleOrAHiddenCellDoesNothing)
         PickUp(pressed);
         EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
         EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
-        EXPECT_FALSE(form.dTimerControl.enabled);
-        EXPECT_FALSE(form.cntTimerControl.enabled);
+        EXPECT_FALSE(form.dTimer().enabled);
+        EXPECT_FALSE(form.CntTimer().enabled);
         EXPECT_EQ(form.dragsBegun, 0);
         EXPECT_EQ(game.fields().DragPin, 0);
+        EXPECT_EQ(game.LiftedPeg(), 0);
+        EXPECT_EQ(form.reported, Outcomes{}) << "nothing is picked up";
     }
 }
 
@@ -37,9 +43,11 @@ TEST_F(PegDragTest, APickUpMarksTheLandingCellsAndLiftsThePeg)
     EXPECT_EQ(Tags(), "*.*.* .ooo. *ooo* .ooo. *.*.*");
     EXPECT_EQ(Pictures(), "..... .ooo. .o@o. .ooo. .....");
     EXPECT_EQ(cell(13).DragIcon, &form.dragPicture);
-    EXPECT_TRUE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(form.dragsBegun, 1);
+    EXPECT_EQ(game.LiftedPeg(), 13);
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{13}});
 }
 
 TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
@@ -49,7 +57,7 @@ TEST_F(PegDragTest, AnyButtonAndAnyModifierPickUp)
             StartBoard(5, 5);
             game.pin_MouseDown(3, button, shift, 0, 0);
             EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo") << button << ", " << shift;
-            EXPECT_TRUE(form.dTimerControl.enabled);
+            EXPECT_TRUE(form.dTimer().enabled);
         }
     }
 }
@@ -58,8 +66,8 @@ TEST_F(PegDragTest, APegWithoutAJumpIsPickedUpButEveryDropPutsItBack)
 {
     PickUp(12);
     EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_TRUE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_TRUE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(form.dragsBegun, 1);
     for (int target = 1; target <= 25; ++target) {
         PickUp(12);
@@ -110,10 +118,11 @@ TEST_F(PegDragTest, ADropOnAMarkedCellJumps)
     EXPECT_EQ(game.fields().UndoFrom, 13);
     EXPECT_EQ(game.fields().UndoTo, 3);
     EXPECT_EQ(game.fields().UndoMid, 8);
-    EXPECT_TRUE(form.menuUndoControl.enabled);
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(form.menuUndo().enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{13}, outcome::Jumped{13, 8, 3}}));
 }
 
 TEST_F(PegDragTest, AJumpClearsTheOtherMarksAndRemovesOnlyTheJumpedPeg)
@@ -152,10 +161,13 @@ TEST_P(RefusedDropTest, PutsThePegBackAndLeavesTheGameAsItWas)
     EXPECT_EQ(game.fields().UndoFrom, 3);
     EXPECT_EQ(game.fields().UndoTo, 1);
     EXPECT_EQ(game.fields().UndoMid, 2);
-    EXPECT_TRUE(form.menuUndoControl.enabled);
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
-    EXPECT_TRUE(form.messages.empty());
+    EXPECT_TRUE(form.menuUndo().enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    ASSERT_FALSE(form.reported.empty());
+    EXPECT_EQ(form.reported.back(), Outcome(outcome::Refused{static_cast<int16>(GetParam().target), 12}));
+    EXPECT_TRUE(form.Ends().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,10 +188,11 @@ TEST_F(PegDragTest, NothingHappensWhileAButtonIsStillHeld)
         form.leftButton = buttons.left;
         form.rightButton = buttons.right;
         game.dTimer_Timer();
-        EXPECT_TRUE(form.dTimerControl.enabled);
+        EXPECT_TRUE(form.dTimer().enabled);
         EXPECT_EQ(Tags(), "*oooo ooooo ooooo ooooo ooooo");
         EXPECT_EQ(cell(3).picture, &form.curPinPicture);
     }
+    EXPECT_EQ(form.reported, Outcomes{outcome::PickedUp{3}});
 }
 
 // The watch asks for the left and the right button only: a peg lifted by
@@ -192,9 +205,10 @@ TEST_F(PegDragTest, TheMiddleButtonDoesNotKeepAPegLifted)
     form.leftButton = form.rightButton = 0;
     form.middleButton = -32768;
     game.dTimer_Timer();
-    EXPECT_FALSE(form.dTimerControl.enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
     EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
     game.pin_DragDrop(1, 0, 0);
     EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo") << "a drop after the put-back makes no jump";
 }
@@ -206,11 +220,36 @@ TEST_F(PegDragTest, AReleaseOffTheCellsPutsThePegBack)
     Hover(1, 0);
     form.leftButton = form.rightButton = 0;
     game.dTimer_Timer();
-    EXPECT_FALSE(form.dTimerControl.enabled);
-    EXPECT_TRUE(form.cntTimerControl.enabled);
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_TRUE(form.CntTimer().enabled);
     EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.menuUndo().enabled);
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    game.dTimer_Timer();  // a tick late: nothing is lifted, nothing to put back
+    EXPECT_EQ(form.reported.size(), 2u);
+}
+
+// A command chosen while a peg is lifted puts it back, and says so; with
+// nothing lifted it does nothing, here leaving the last jump's source empty.
+TEST_F(PegDragTest, ACommandPutsALiftedPegBackOnce)
+{
+    PickUp(3);
+    game.CancelDrag();
+    EXPECT_FALSE(form.dTimer().enabled);
+    EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(game.LiftedPeg(), 0);
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PutBack{3}}));
+
+    Play(3, 1);
+    form.reported.clear();
+    game.CancelDrag();
+    EXPECT_EQ(Tags(), "o..oo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(Pictures(), "o..oo ooooo ooooo ooooo ooooo");
+    EXPECT_EQ(form.reported, Outcomes{});
 }
 
 // A release off the cells waits for the drag watch's next tick; a press can
@@ -227,7 +266,9 @@ TEST_F(PegDragTest, APressBeforeTheDragWatchTicksPutsTheFirstPegBack)
     DropOn(1);
     EXPECT_EQ(Tags(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(Pictures(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(form.menuUndoControl.enabled);
+    EXPECT_FALSE(form.menuUndo().enabled);
+    // The first peg's put-back is part of the second press, not news of its own.
+    EXPECT_EQ(form.reported, (Outcomes{outcome::PickedUp{3}, outcome::PickedUp{9}, outcome::Refused{1, 9}}));
 }
 
 TEST_F(PegDragTest, TheNextPegCanBePickedUpRightAfterAJump)

@@ -58,6 +58,9 @@ TEST_P(RandomStartingHoleTest, TheDrawPicksACellOnTheBoard)
     StartBoard(c.width, c.height);
     EXPECT_EQ(Hole(), c.hole);
     EXPECT_EQ(cell(c.hole).picture, &form.nonPicture);
+    ASSERT_FALSE(form.reported.empty());
+    EXPECT_EQ(form.reported.back(), Outcome(outcome::NewBoard{static_cast<int16>(c.height),
+                                                               static_cast<int16>(c.width), static_cast<int16>(c.hole)}));
     EXPECT_TRUE(form.rndValues.empty());  // one draw a game
 }
 

@@ -19,7 +19,7 @@ protected:
         StartBoard(5, 5);
         int moves = 0;
         for (auto [from, to] : SolvedGame5x5) {
-            ASSERT_TRUE(form.messages.empty()) << "ended early, before move " << moves + 1;
+            ASSERT_TRUE(form.Ends().empty()) << "ended early, before move " << moves + 1;
             PickUp(from);
             ASSERT_EQ(cell(to).Tag, CellTag::Ok) << from << " to " << to << " is not marked";
             game.pin_DragOver(to, 0, 0, 0);
@@ -29,8 +29,8 @@ protected:
             if (moves % 4 == 0)
                 game.CntTimer_Timer();
         }
-        ASSERT_EQ(form.messages.size(), 1u);
-        EXPECT_EQ(form.messages[0].text, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t5秒");
+        ASSERT_EQ(form.Ends().size(), 1u);
+        EXPECT_EQ(form.Ends()[0].message, "おめでとうございます\r\n\r\n残り : \t1個\r\n時間 : \t5秒");
         EXPECT_EQ(Tags(), "..... ..... ..o.. ..... .....");
     }
 };

@@ -20,10 +20,10 @@ protected:
 TEST_F(ClockTest, ClockShowsZeroUntilTheFirstPickUpThenCounts)
 {
     mouse.Click(CellPoint(1));  // a hole: no pick-up
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
     EXPECT_EQ(Shown(), "0");
     PickUp(13);
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     EXPECT_EQ(Shown(), "0");
     game().CntTimer_Timer();
     EXPECT_EQ(Shown(), "1");
@@ -41,7 +41,7 @@ TEST_F(ClockTest, ClockCountsOnThroughPutBacksJumpsAndTakeBacks)
     game().CntTimer_Timer();
     EXPECT_EQ(Shown(), "2");
     menuUndo()->trigger();
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     game().CntTimer_Timer();
     EXPECT_EQ(Shown(), "3");
     PickUp(13);  // a new pick-up does not reset the count
@@ -56,11 +56,11 @@ TEST_F(ClockTest, ClockStopsAtItsLargestCount)
     while (fields().TimeCnt < std::numeric_limits<int16>::max())
         game().CntTimer_Timer();
     EXPECT_EQ(Shown(), "32767");
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     game().CntTimer_Timer();
     EXPECT_EQ(Shown(), "32767");
     EXPECT_EQ(fields().TimeCnt, 32767);
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
     Jump(3, 13);  // play goes on
     EXPECT_EQ(TakeBack(), "3 13 8 enabled");
 }
@@ -71,7 +71,7 @@ TEST_F(ClockTest, NewGameStopsAndResetsTheClock)
     game().CntTimer_Timer();
     window.menuStart()->trigger();
     EXPECT_EQ(Shown(), "0");
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
 }
 
 TEST_F(MainWindowTest, TakeBackUndoesOnlyTheLastJump)
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TakeBackRightAfterANewGameDoesNothing)
     game().menuUndo_Click();
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(TakeBack(), "0 0 0 disabled");
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
 }
 
 } // namespace

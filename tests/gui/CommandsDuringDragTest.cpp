@@ -22,7 +22,7 @@ TEST_F(MainWindowTest, NewGameWhileAPegIsLiftedEndsTheDrag)
     EXPECT_FALSE(window.board()->Dragging());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     DropOn(1);  // the release of the old drag
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(TakeBack(), "0 0 0 disabled");
     Jump(13, 1);
@@ -62,11 +62,11 @@ TEST_F(MainWindowTest, SettingsOpenedWhileAPegIsLiftedLeaveTheBoardPlayable)
     game().dTimer_Timer();
     // Dropped there or put back: both are sound.
     EXPECT_THAT(BoardText(), ::testing::AnyOf(".oooo ooooo ooooo ooooo ooooo", "ooooo o.ooo oo.oo ooooo ooooo"));
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no lifted peg on the pointer";
     PickUp(25);
     EXPECT_EQ(pin()[25].picture, icons().curPinIcon) << "the next pick-up works";
-    EXPECT_TRUE(window.timerDrag().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
 }
 
 } // namespace

@@ -38,8 +38,8 @@ protected:
     {
         for (int16 i = 1; i <= pin().UBound(); ++i)
             EXPECT_FALSE(pin()[i].Enabled) << i;
-        EXPECT_FALSE(window.timerCnt().Enabled());
-        EXPECT_FALSE(window.timerDrag().Enabled());
+        EXPECT_FALSE(window.CntTimer().Enabled());
+        EXPECT_FALSE(window.dTimer().Enabled());
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(GameEndTest, WonGameCongratulatesWithOnePegAndTheSeconds)
     PlayUpToTheLast(solved);
     bool lockedWhileShown = false;
     messages.whileShown = [this, &lockedWhileShown] {
-        lockedWhileShown = !pin()[13].Enabled && !window.timerCnt().Enabled() && !window.timerDrag().Enabled();
+        lockedWhileShown = !pin()[13].Enabled && !window.CntTimer().Enabled() && !window.dTimer().Enabled();
     };
     Jump(solved.back().first, solved.back().second);
     ASSERT_EQ(messages.shown.size(), 1u);

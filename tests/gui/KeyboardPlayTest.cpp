@@ -98,7 +98,7 @@ TEST_F(KeyboardPlayTest, WholeGameByKeysAloneEndsInCongratulations)
         PickUpByKeys(from);
         game().dTimer_Timer();
         ASSERT_EQ(pin()[from].picture, icons().curPinIcon) << "cell " << from << " lifted";
-        ASSERT_TRUE(window.timerDrag().Enabled()) << "the drag watch leaves a peg the keys hold";
+        ASSERT_TRUE(window.dTimer().Enabled()) << "the drag watch leaves a peg the keys hold";
         MoveCursorTo(to);
         if (move == 0) {
             EXPECT_EQ(BoardText(), "^o@oo ooooo ooooo ooooo ooooo") << "the raised frame over the landing hole";
@@ -111,7 +111,7 @@ TEST_F(KeyboardPlayTest, WholeGameByKeysAloneEndsInCongratulations)
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown[0].text.substr(0, std::string("おめでとうございます").size()), "おめでとうございます");
     EXPECT_NE(messages.shown[0].text.find("残り : \t1個"), std::string::npos);
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
 }
 
 TEST_F(KeyboardPlayTest, StuckGameByKeysEndsInStuck)
@@ -125,7 +125,7 @@ TEST_F(KeyboardPlayTest, StuckGameByKeysEndsInStuck)
     EXPECT_NE(messages.shown[0].text.find("残り : \t16個"), std::string::npos);
     // A finished game lifts no peg.
     PickUpByKeys(23);
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
     EXPECT_EQ(pin()[23].picture, icons().pinIcon);
 }
 
@@ -133,8 +133,8 @@ TEST_F(KeyboardPlayTest, SpaceOnAHoleDoesNothing)
 {
     Key(Qt::Key_Space);
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
 }
 
 TEST_F(KeyboardPlayTest, ADropAnywhereButALandingHolePutsThePegBack)
@@ -143,8 +143,8 @@ TEST_F(KeyboardPlayTest, ADropAnywhereButALandingHolePutsThePegBack)
     MoveCursorTo(3);  // a hole it cannot jump to: none here, 3 is a peg
     Key(Qt::Key_Space);
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled()) << "the clock runs from the first pick-up";
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled()) << "the clock runs from the first pick-up";
     PickUpByKeys(13);
     Key(Qt::Key_Space);  // on itself
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
@@ -200,7 +200,7 @@ TEST_F(KeyboardPlayTest, TakeBackWhileTheKeysHoldAPegPutsItBackFirst)
     ChooseFromGameMenu(Qt::Key_U);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
 }
 
 TEST_F(KeyboardPlayTest, KeysDoNothingWhileTheMouseCarriesAPeg)

@@ -44,7 +44,7 @@ TEST_P(LostReleaseTest, FirstTickWithTheButtonsUpPutsThePegBackAndEndsTheDrag)
     GetParam().loseRelease(*this);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), PutBack);
-    EXPECT_FALSE(window.timerDrag().Enabled()) << "the drag watch stops";
+    EXPECT_FALSE(window.dTimer().Enabled()) << "the drag watch stops";
     EXPECT_FALSE(window.board()->Dragging());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer still carries the lifted peg";
 

@@ -27,7 +27,7 @@ protected:
         Jump(13, 1);
         ASSERT_EQ(BoardText(), "ooooo o.ooo oo.oo ooooo ooooo");
         game().CntTimer_Timer();
-        ASSERT_TRUE(window.timerCnt().Enabled());
+        ASSERT_TRUE(window.CntTimer().Enabled());
     }
 
     void ExpectFreshGame()
@@ -36,8 +36,8 @@ protected:
         EXPECT_EQ(TakeBack(), "0 0 0 disabled");
         EXPECT_EQ(lblTime()->text(), QStringLiteral("0"));
         EXPECT_EQ(fields().TimeCnt, 0);
-        EXPECT_FALSE(window.timerCnt().Enabled());
-        EXPECT_FALSE(window.timerDrag().Enabled());
+        EXPECT_FALSE(window.CntTimer().Enabled());
+        EXPECT_FALSE(window.dTimer().Enabled());
     }
 };
 

@@ -31,10 +31,9 @@ protected:
     const GameFields& fields() const { return window.game().fields(); }
     const ImageArray& pin() const { return window.cells(); }
     const CellPictures& icons() const { return window.cellPictures(); }
-    // The window's own accessors; on a non-const window the names reach the
-    // game's interface instead.
-    QLabel* lblTime() const { return window.lblTime(); }
-    QAction* menuUndo() const { return window.menuUndo(); }
+    // The Qt controls behind the window's label and menu item.
+    QLabel* lblTime() const { return window.lblTime().label(); }
+    QAction* menuUndo() const { return window.menuUndo().action(); }
 
     // The centre of a cell, in the window's coordinates; the board scrolls it
     // into view first, as the player would.

@@ -88,10 +88,10 @@ TEST_F(MainWindowTest, FirstShownWithANewGameNotYetStarted)
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
     EXPECT_EQ(TakeBack(), "0 0 0 disabled");
     EXPECT_EQ(lblTime()->text(), QStringLiteral("0"));
-    EXPECT_FALSE(window.timerCnt().Enabled());
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_EQ(window.timerCnt().Interval(), 1000);
-    EXPECT_EQ(window.timerDrag().Interval(), 1);
+    EXPECT_FALSE(window.CntTimer().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_EQ(window.CntTimer().Interval(), 1000);
+    EXPECT_EQ(window.dTimer().Interval(), 1);
     EXPECT_EQ(game().settings, Settings{});
     for (int16 i = 1; i <= pin().UBound(); ++i) {
         EXPECT_TRUE(pin()[i].Visible) << i;

@@ -23,16 +23,16 @@ TEST_F(MainWindowTest, PickUpLiftsThePegMarksItsLandingCellsAndStartsBothTimers)
     EXPECT_EQ(pin()[13].DragIcon, icons().pindragIcon);
     EXPECT_TRUE(window.board()->Dragging());
     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
 }
 
 TEST_F(MainWindowTest, PegWithoutAJumpIsPickedUpAllTheSame)
 {
     PickUp(25);
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo oooo@");
-    EXPECT_TRUE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     DropOn(1);
     EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
 }
@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, PressOnAHoleOrBesideTheCellsDoesNothing)
         mouse.Press(at);
         EXPECT_EQ(BoardText(), ".oooo ooooo ooooo ooooo ooooo");
         EXPECT_FALSE(window.board()->Dragging());
-        EXPECT_FALSE(window.timerDrag().Enabled());
-        EXPECT_FALSE(window.timerCnt().Enabled());
+        EXPECT_FALSE(window.dTimer().Enabled());
+        EXPECT_FALSE(window.CntTimer().Enabled());
         mouse.Release(at);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -86,8 +86,8 @@ TEST_P(JumpTest, DropOnAMarkedCellMakesTheJump)
     EXPECT_EQ(TakeBack(), GetParam().takeBack);
     EXPECT_FALSE(window.board()->Dragging());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -146,8 +146,8 @@ TEST_P(RefusedDropTest, PutsThePegBackAndChangesNothing)
     mouse.Release(CellPoint(GetParam().to));
     EXPECT_EQ(BoardText(), board);
     EXPECT_EQ(TakeBack(), takeBack);
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

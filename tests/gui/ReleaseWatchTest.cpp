@@ -40,15 +40,15 @@ TEST_P(ReleaseWatchTest, PutsThePegBackOnceTheButtonIsUp)
     mouse.Move(Where());
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), Lifted) << "nothing happens while the button is held";
-    EXPECT_TRUE(window.timerDrag().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
 
     mouse.Release(Where(), GetParam().button);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     game().dTimer_Timer();
     EXPECT_EQ(BoardText(), PutBack);
     EXPECT_EQ(TakeBack(), "0 0 0 disabled");
-    EXPECT_FALSE(window.timerDrag().Enabled());
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
 
     Jump(13, 1);  // and the next move goes as usual
     EXPECT_EQ(BoardText(), "ooooo o.ooo oo.oo ooooo ooooo");
@@ -81,9 +81,9 @@ TEST_F(MainWindowTest, TheMiddleButtonHoldsNoPegPastTheFirstTick)
     PickUp(13, Qt::MiddleButton);
     mouse.Move(CellPoint(1));
     EXPECT_EQ(BoardText(), "^oooo ooooo oo@oo ooooo ooooo");
-    window.timerDrag().Tick();
+    window.dTimer().Tick();
     EXPECT_EQ(BoardText(), PutBack);
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
     EXPECT_FALSE(window.board()->Dragging());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 

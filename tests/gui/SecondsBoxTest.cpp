@@ -41,7 +41,7 @@ class SecondsBoxTest : public MainWindowTest, public ::testing::WithParamInterfa
 protected:
     void CountTo(int seconds)
     {
-        window.timerCnt().SetEnabled(true);
+        window.CntTimer().SetEnabled(true);
         for (int i = 0; i < seconds; ++i)
             game().CntTimer_Timer();
     }
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, SecondsBoxTest, ::testing::Values(1, 999, 1000, 
 TEST_F(MainWindowTest, SecondsBoxGoesBackToItsFaceWhenANewGameStarts)
 {
     const QFont face = lblTime()->font();
-    window.timerCnt().SetEnabled(true);
+    window.CntTimer().SetEnabled(true);
     for (int i = 0; i < 12345; ++i)
         game().CntTimer_Timer();
     window.menuStart()->trigger();

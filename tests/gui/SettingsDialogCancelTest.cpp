@@ -49,7 +49,7 @@ TEST_P(CancelTest, ChangesNothingAndTheGameGoesOn)
     EXPECT_EQ(game().settings, Settings{});
     EXPECT_EQ(BoardText(), "ooooo o.ooo oo.oo ooooo ooooo");
     EXPECT_EQ(TakeBack(), "13 1 7 enabled");
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     EXPECT_GE(fields().TimeCnt, 1) << "the clock was not reset";
     EXPECT_TRUE(messages.shown.empty());
 
@@ -85,9 +85,9 @@ TEST_F(ModalSettingsTest, MainWindowTakesNoInputWhileTheDialogIsOpen)
     Jump(13, 1);
     bool clockRan = false, dragStarted = true;
     OpenFromTheMenu([&](frmOption& shown) {
-        clockRan = window.timerCnt().Enabled();
+        clockRan = window.CntTimer().Enabled();
         mouse.Press(CellPoint(3));
-        dragStarted = window.timerDrag().Enabled() || window.board()->Dragging();
+        dragStarted = window.dTimer().Enabled() || window.board()->Dragging();
         mouse.Release(CellPoint(3));
         mouse.Click(mouse.Centre(*window.btnStart()));
         QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);

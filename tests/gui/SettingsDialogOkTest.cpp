@@ -35,7 +35,7 @@ protected:
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(lblTime()->text(), QStringLiteral("0"));
-        EXPECT_FALSE(window.timerCnt().Enabled());
+        EXPECT_FALSE(window.CntTimer().Enabled());
         EXPECT_EQ(TakeBack(), "0 0 0 disabled");
         EXPECT_TRUE(messages.shown.empty());
     }
@@ -75,7 +75,7 @@ TEST_P(InvalidSizeTest, IsReportedAndTheFailingBoxGetsTheFocus)
     EXPECT_EQ(BoardText(), board);
     EXPECT_EQ(TakeBack(), "13 1 7 enabled");
     EXPECT_EQ(lblTime()->text(), seconds);
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsDialog, InvalidSizeTest,

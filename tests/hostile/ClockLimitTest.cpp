@@ -21,10 +21,10 @@ protected:
     }
     void Tick(int times)
     {
-        for (int i = 0; i < times && window.timerCnt().Enabled(); ++i)
+        for (int i = 0; i < times && window.CntTimer().Enabled(); ++i)
             window.game().CntTimer_Timer();
     }
-    std::string Seconds() const { return window.lblTime()->text().toStdString(); }
+    std::string Seconds() const { return window.lblTime().label()->text().toStdString(); }
 };
 
 TEST_F(ClockLimitTest, StopsAt32767AndTheGameGoesOnToItsEnd)
@@ -32,11 +32,11 @@ TEST_F(ClockLimitTest, StopsAt32767AndTheGameGoesOnToItsEnd)
     Jump(3, 1);
     Tick(32766);
     EXPECT_EQ(Seconds(), "32766");
-    EXPECT_TRUE(window.timerCnt().Enabled());
+    EXPECT_TRUE(window.CntTimer().Enabled());
     Tick(1);
     EXPECT_EQ(Seconds(), "32767");
     Tick(1);  // the tick past the count's top
-    EXPECT_FALSE(window.timerCnt().Enabled()) << "the clock runs on past 32767";
+    EXPECT_FALSE(window.CntTimer().Enabled()) << "the clock runs on past 32767";
     EXPECT_EQ(Seconds(), "32767");
     EXPECT_EQ(window.game().fields().TimeCnt, 32767);
 
@@ -44,7 +44,7 @@ TEST_F(ClockLimitTest, StopsAt32767AndTheGameGoesOnToItsEnd)
     Jump(5, 3);
     Tick(3);
     EXPECT_EQ(Seconds(), "32767");
-    EXPECT_FALSE(window.timerCnt().Enabled());
+    EXPECT_FALSE(window.CntTimer().Enabled());
 
     for (std::size_t i = 2; i < testing::SolvedGame5x5.size(); ++i)
         Jump(testing::SolvedGame5x5[i].first, testing::SolvedGame5x5[i].second);

@@ -82,8 +82,8 @@ GameState SettingsFixture::State() const
     state.undoFrom = f.UndoFrom;
     state.undoMid = f.UndoMid;
     state.undoTo = f.UndoTo;
-    state.undoEnabled = window.menuUndo()->isEnabled();
-    state.seconds = window.lblTime()->text().toStdString();
+    state.undoEnabled = window.menuUndo().action()->isEnabled();
+    state.seconds = window.lblTime().label()->text().toStdString();
     state.settings = window.game().settings;
     return state;
 }
@@ -105,7 +105,7 @@ void SettingsFixture::ExpectTheBoardPlays()
     QTest::mousePress(handle, Qt::LeftButton, {}, At(picked));
     EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().curPinIcon)
         << "the peg on cell " << picked << " was not picked up";
-    EXPECT_TRUE(window.timerDrag().Enabled());
+    EXPECT_TRUE(window.dTimer().Enabled());
     if (from == 0) {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, At(picked));
         EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().pinIcon);
@@ -118,7 +118,7 @@ void SettingsFixture::ExpectTheBoardPlays()
     } else {
         // Cells further apart than the screen: the drop as the board would raise it.
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-10, -10));
-        if (window.timerDrag().Enabled())
+        if (window.dTimer().Enabled())
             window.game().dTimer_Timer();
         window.game().pin_MouseDown(static_cast<int16>(from), 1, 0, 0, 0);
         window.game().pin_DragDrop(1, 0, 0);

@@ -54,7 +54,7 @@ protected:
     }
 
     frmMain window;
-    QuietGameTimers quiet{window.timerCnt(), window.timerDrag(), sizeof(FormTimer)};
+    QuietGameTimers quiet{window.CntTimer(), window.dTimer(), sizeof(FormTimer)};
 };
 
 struct KeyCase {

@@ -62,7 +62,7 @@ void Fill(FormTextBox* box, const BoxInput& input)
 
 MonkeyRun::MonkeyRun()
     : window_(std::make_unique<frmMain>()),
-      quiet_(std::make_unique<QuietGameTimers>(window_->timerCnt(), window_->timerDrag(), sizeof(FormTimer))),
+      quiet_(std::make_unique<QuietGameTimers>(window_->CntTimer(), window_->dTimer(), sizeof(FormTimer))),
       oracle_(model::BoardMeasures{})
 {
     SetMessageBoxHook([this](const std::string& text, int16 style) { messages_.push_back({text, style}); });
@@ -256,22 +256,22 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
     case Kind::Move: Move(e); break;
     case Kind::Release: Release(e); break;
     case Kind::DragTick:
-        if (window_->timerDrag().Enabled()) {
-            Call("dTimer_Timer", [this] { window_->timerDrag().Tick(); });
+        if (window_->dTimer().Enabled()) {
+            Call("dTimer_Timer", [this] { window_->dTimer().Tick(); });
             // While the keys hold a peg the left button counts as held.
             oracle_.DragWatchTick(pointer_.Held(model::Button::Left) || keys_.Holding(),
                                   pointer_.Held(model::Button::Right));
             pointer_.ButtonsAsked();
             // A peg the watch put back is carried no more.
-            if (!window_->timerDrag().Enabled())
+            if (!window_->dTimer().Enabled())
                 pointer_.EndDrag();
-            if (keys_.Holding() && !window_->timerDrag().Enabled())
+            if (keys_.Holding() && !window_->dTimer().Enabled())
                 faults_.Add("the drag watch put back the peg that the keys hold");
         }
         break;
     case Kind::ClockTick:
     case Kind::ClockBurst:
-        for (int i = 0; i < e.count && window_->timerCnt().Enabled(); ++i) {
+        for (int i = 0; i < e.count && window_->CntTimer().Enabled(); ++i) {
             Call("CntTimer_Timer", [this] { window_->game().CntTimer_Timer(); });
             oracle_.ClockTick();
         }
@@ -287,13 +287,13 @@ bool MonkeyRun::Step(const MonkeyEvent& e)
         StartedByTheWindow();
         break;
     case Kind::TakeBack: {
-        const bool enabled = Shown().menuUndo()->isEnabled();
+        const bool enabled = Shown().menuUndo().action()->isEnabled();
         if (enabled) {
             oracle_.TakeBack();
             pointer_.EndDrag();
             keys_.EndHold();
         }
-        Shown().menuUndo()->trigger();  // does nothing while disabled, as for the player
+        Shown().menuUndo().action()->trigger();  // does nothing while disabled, as for the player
         break;
     }
     case Kind::Options: Options(e.options); break;
@@ -336,10 +336,10 @@ model::Snapshot MonkeyRun::Capture() const
     const model::SnapshotSources sources{window_->cells(),
                                          window_->cellPictures(),
                                          window_->game(),
-                                         window_->timerDrag().Enabled(),
-                                         window_->timerCnt().Enabled(),
-                                         Shown().menuUndo()->isEnabled(),
-                                         Shown().lblTime()->text().toStdString(),
+                                         window_->dTimer().Enabled(),
+                                         window_->CntTimer().Enabled(),
+                                         Shown().menuUndo().action()->isEnabled(),
+                                         Shown().lblTime().label()->text().toStdString(),
                                          messages_};
     return model::Capture(sources);
 }
@@ -361,8 +361,8 @@ PlayerView MonkeyRun::View() const
     }
     for (int b = 0; b < 3; ++b)
         view.held[b] = pointer_.Held(static_cast<model::Button>(b));
-    view.dragTimerOn = window_->timerDrag().Enabled();
-    view.clockOn = window_->timerCnt().Enabled();
+    view.dragTimerOn = window_->dTimer().Enabled();
+    view.clockOn = window_->CntTimer().Enabled();
     view.width = oracle_.CurrentSettings().MaxPinWidth;
     view.cursor = keys_.Cursor();
     view.keysHold = keys_.Holding();

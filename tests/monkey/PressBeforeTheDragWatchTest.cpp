@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace kobant::monkey {
 namespace {
@@ -47,7 +46,7 @@ protected:
     }
 
     frmMain window;
-    QuietGameTimers quiet{window.timerCnt(), window.timerDrag(), sizeof(FormTimer)};
+    QuietGameTimers quiet{window.CntTimer(), window.dTimer(), sizeof(FormTimer)};
 };
 
 // Monkey seed 1, shrunk: press left on cell 5; release left over the gap
@@ -60,7 +59,7 @@ TEST_F(PressBeforeTheDragWatchTest, NoPegStaysLiftedOnceBothAreDown)
     Release(13);  // a refused drop
     WatchTicks();
     EXPECT_EQ(Board(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_FALSE(window.timerDrag().Enabled());
+    EXPECT_FALSE(window.dTimer().Enabled());
 }
 
 // Monkey seed 7, shrunk: press left on cell 3; release left off the window;
@@ -75,7 +74,7 @@ TEST_F(PressBeforeTheDragWatchTest, TheSecondPegCannotLandWhereOnlyTheFirstCould
     WatchTicks();
     EXPECT_EQ(Board(), ".oooo ooooo ooooo ooooo ooooo") << "9 is no neighbour of 1: no jump joins them";
     EXPECT_EQ(window.game().fields().UndoTo, 0);
-    EXPECT_FALSE(std::as_const(window).menuUndo()->isEnabled());
+    EXPECT_FALSE(window.menuUndo().action()->isEnabled());
 }
 
 // Fuzzer, shrunk: press left on cell 3; move to cell 1; release off the

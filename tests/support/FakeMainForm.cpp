@@ -3,6 +3,8 @@
 
 #include "toolkit/SystemMetrics.h"
 
+#include <utility>
+
 namespace kobant::testing {
 
 FakeMainForm::FakeMainForm(float twipsPerPixel) : twipsPerPixel_(twipsPerPixel), pin_(twipsPerPixel, twipsPerPixel)
@@ -33,12 +35,26 @@ int16 FakeMainForm::GetAsyncKeyState(int16 key)
     return key == VK_LBUTTON ? leftButton : key == VK_RBUTTON ? rightButton : key == VK_MBUTTON ? middleButton : 0;
 }
 
-void FakeMainForm::MsgBox(const std::string& text, int16 style)
+void FakeMainForm::Report(const Outcome& what)
 {
-    messages.push_back({text, style});
-    if (whileMessageShown)
-        whileMessageShown(messages.back());
+    if (std::holds_alternative<outcome::Ended>(what))
+        ++ends;
+    if (keepReports)
+        reported.push_back(what);
+    if (whileReported)
+        whileReported(what);
 }
+
+std::vector<outcome::Ended> FakeMainForm::Ends() const
+{
+    std::vector<outcome::Ended> found;
+    for (const Outcome& what : reported)
+        if (const auto* ended = std::get_if<outcome::Ended>(&what))
+            found.push_back(*ended);
+    return found;
+}
+
+std::vector<Outcome> FakeMainForm::TakeReported() { return std::exchange(reported, {}); }
 
 float FakeMainForm::Rnd()
 {

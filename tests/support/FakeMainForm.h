@@ -31,11 +31,6 @@ struct FakeMenuItem : MenuItem {
     bool Enabled() const override { return enabled; }
 };
 
-struct ShownMessage {
-    std::string text;
-    int16 style;
-};
-
 class FakeMainForm : public MainForm {
 public:
     explicit FakeMainForm(float twipsPerPixel = 15);
@@ -48,23 +43,24 @@ public:
 
     // What the game did.
     float windowWidth = 0, windowHeight = 0;
-    std::vector<ShownMessage> messages;
-    // Runs while a message box is open, after it has been recorded: the box is
-    // modal, so this is where a test sees the state the player sees.
-    std::function<void(const ShownMessage&)> whileMessageShown;
+    // Every outcome reported, in order; a benchmark keeps only the count of ends.
+    std::vector<Outcome> reported;
+    bool keepReports = true;
+    int ends = 0;
+    // Runs as each outcome is reported, after it has been recorded. The end's
+    // message is modal: this is where a test sees the state the player sees.
+    std::function<void(const Outcome&)> whileReported;
     int dragsBegun = 0;
 
-    FakeTimer dTimerControl, cntTimerControl;
-    FakeLabel lblTimeControl;
-    FakeMenuItem menuUndoControl;
     Picture pinPicture{32, 32, nullptr}, nonPicture{32, 32, nullptr}, okPicture{32, 32, nullptr},
         curPinPicture{32, 32, nullptr}, dragPicture{32, 32, nullptr};
 
     ImageArray& pin() override { return pin_; }
-    Timer& dTimer() override { return dTimerControl; }
-    Timer& CntTimer() override { return cntTimerControl; }
-    Label& lblTime() override { return lblTimeControl; }
-    MenuItem& menuUndo() override { return menuUndoControl; }
+    // The controls the game switches, whose state tests read.
+    FakeTimer& dTimer() override { return dTimer_; }
+    FakeTimer& CntTimer() override { return CntTimer_; }
+    FakeLabel& lblTime() override { return lblTime_; }
+    FakeMenuItem& menuUndo() override { return menuUndo_; }
     const CellPictures& Pictures() const override { return pictures_; }
     float frmHeight() const override { return 540; }
     void SetWindowSize(float width, float height) override;
@@ -72,9 +68,13 @@ public:
     float TwipsPerPixelY() const override { return twipsPerPixel_; }
     int16 GetSystemMetrics(int16 index) const override;
     int16 GetAsyncKeyState(int16 key) override;
-    void MsgBox(const std::string& text, int16 style) override;
+    void Report(const Outcome& what) override;
     void Randomize() override { ++randomizeCalls; }
     float Rnd() override;
+
+    // The ends reported, and the outcomes since the last call to TakeReported.
+    std::vector<outcome::Ended> Ends() const;
+    std::vector<Outcome> TakeReported();
 
     // The client area that the window size leaves, twips.
     float ClientWidth() const;
@@ -93,6 +93,9 @@ private:
     };
 
     float twipsPerPixel_;
+    FakeTimer dTimer_, CntTimer_;
+    FakeLabel lblTime_;
+    FakeMenuItem menuUndo_;
     ImageArray pin_;
     CellPictures pictures_;
     DragCounter dragCounter_{dragsBegun};

@@ -3,7 +3,6 @@
 
 #include "ImageArrayWidget.h"
 #include "ImageCellAccessible.h"
-#include "toolkit/CellRows.h"
 
 #include <QHash>
 
@@ -38,12 +37,6 @@ void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
     QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { AttachedCells().remove(gone); });
 }
 
-QString AccessibleCellName(const ImageArray& cells, int16 index)
-{
-    const int perRow = CellsPerRow(cells);
-    return QStringLiteral("行 %1 列 %2").arg((index - 1) / perRow + 1).arg((index - 1) % perRow + 1);
-}
-
 ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const ImageArray& cells)
     : QAccessibleWidget(&widget, QAccessible::Table), cells_(cells),
       reloads_(QObject::connect(&widget, &ImageArrayWidget::CellsReloaded, &widget, [this] { ForgetCells(); }))
@@ -64,15 +57,11 @@ void ImageArrayAccessible::ForgetCells()
     cellIds_.clear();
 }
 
-int ImageArrayAccessible::CellsPerRow() const { return kobant::CellsPerRow(cells_); }
-
 QString ImageArrayAccessible::text(QAccessible::Text type) const
 {
     if (type != QAccessible::Description)
         return QAccessibleWidget::text(type);
-    const int perRow = CellsPerRow();
-    const int rows = (childCount() + perRow - 1) / perRow;
-    return childCount() > 0 ? QStringLiteral("%1 行 %2 列").arg(rows).arg(perRow) : QString();
+    return childCount() > 0 ? QString::fromStdString(board().Descriptions().BoardDescription()) : QString();
 }
 
 int ImageArrayAccessible::childCount() const { return cells_.UBound(); }

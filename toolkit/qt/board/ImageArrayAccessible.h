@@ -2,7 +2,7 @@
 #pragma once
 // The board for screen readers: the image array widget as a table whose
 // children are its loaded elements, row by row like the board itself, each
-// named by its row and column. Its description gives the rows and columns.
+// named by its place. Its description gives the rows and columns.
 // It offers no table interface: Orca reads every cell of a row it enters in
 // a table that has one, while a player needs to hear the cell the cursor is
 // on. Cell interfaces are made only when a reader asks for them, so a board
@@ -20,8 +20,6 @@ class ImageArrayWidget;
 
 // Readers see `widget` as this table from now on; its owner calls this once.
 void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells);
-// How readers name cell `index`: its row and column.
-QString AccessibleCellName(const ImageArray& cells, int16 index);
 
 class ImageArrayAccessible : public QAccessibleWidget {
 public:
@@ -32,8 +30,6 @@ public:
 
     const ImageArrayWidget& board() const;
     const ImageArray& cells() const { return cells_; }
-    // Cells per row: those that share the first cell's top.
-    int CellsPerRow() const;
 
     QString text(QAccessible::Text type) const override;
     int childCount() const override;

@@ -25,7 +25,7 @@ QString ImageCellAccessible::text(QAccessible::Text type) const
     if (!cell)
         return {};
     switch (type) {
-    case QAccessible::Name: return AccessibleCellName(board_.cells(), index_);
+    case QAccessible::Name: return QString::fromStdString(board_.board().Descriptions().CellName(index_));
     case QAccessible::Value:
     case QAccessible::Description:
         return QString::fromStdString(board_.board().Descriptions().CellDescription(index_));

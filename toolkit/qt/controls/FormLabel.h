@@ -15,6 +15,7 @@ public:
     explicit FormLabel(QLabel* label);
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
+    QLabel* label() const { return label_; }
 
 private:
     void FitCaption();

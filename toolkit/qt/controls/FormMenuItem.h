@@ -13,6 +13,7 @@ public:
     explicit FormMenuItem(QAction* action) : action_(action) {}
     void SetEnabled(bool enabled) override;
     bool Enabled() const override;
+    QAction* action() const { return action_; }
 
 private:
     QAction* action_;
