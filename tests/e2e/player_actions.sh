@@ -1,7 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the Orca test: what it asks of the board and the menu. Every
-# other end-to-end scenario speaks the player's words of tests/player.
-# Expects the harness's session and $cols.
+# Sourced by the end-to-end tests: what a player does with the main window
+# and the settings dialog, in the words of the game.
+# Expects the harness's session, $main_id and $cols.
+
+# A window manager gives the keyboard back to the main window when a dialog
+# closes, in its own time. Without one nothing does, so click a part of the
+# strip that does nothing, as a player would.
+main_window_focused() { [[ $(focused_window) == "$main_id" ]]; }
+focus_main_window() {
+    if with_window_manager; then
+        poll 5 main_window_focused || fail "the window manager left the keyboard with window $(focused_window)"
+        return 0
+    fi
+    read_geometry "$main_id"
+    click_at $((win_w - 3)) $((menu_h + strip_px - 3))
+    sleep 0.1
+}
 
 # True while the program shows a popup of its own: its menu, open.
 menu_open() {
@@ -10,6 +24,69 @@ menu_open() {
         xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
+}
+
+# Opens the game menu and waits for it, so that a loaded machine's late
+# popup cannot miss the key meant for it.
+open_game_menu() {
+    focus_main_window
+    xdotool key alt+g
+    poll 5 menu_open || fail "alt+g opened no menu"
+}
+
+# The game menu's command with access key $1.
+menu_command() {
+    open_game_menu
+    xdotool key "$1"
+}
+
+open_settings() {
+    menu_command o
+    poll 5 focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定"
+    dialog_id=$(cat "$work/last_poll")
+}
+
+# A new game by the keyboard: the menu's access keys.
+new_game_by_menu() { menu_command s; }
+
+take_back() { menu_command u; }
+
+# The width box has the focus with its text selected, so typing replaces it.
+enter_board_size() {
+    xdotool type "$1"
+    xdotool key Tab
+    xdotool type "$2"
+    xdotool key Return
+    poll 5 no_window_titled 設定 || fail "Enter left the settings dialog open"
+}
+
+# A new game on a board $1 wide and $2 high, through the settings dialog.
+new_board() {
+    open_settings
+    enter_board_size "$1" "$2"
+    cols=$1
+}
+
+# A point 80 px right of the main window, in its coordinates, where no
+# window of the program lies.
+outside_window() {
+    read_geometry "$main_id"
+    printf '%d %d' $((win_w + 80)) $((win_h / 2))
+}
+
+# Presses on cell $1 and moves, button held, to the centre of cell $2.
+hold_cell_over() {
+    local from to
+    read -r -a from <<<"$(cell_centre "$1")"
+    read -r -a to <<<"$(cell_centre "$2")"
+    press_at "${from[@]}"
+    pointer_glide "${from[@]}" "${to[@]}"
+}
+
+# Drags the peg of cell $1 to cell $2 and lets go there.
+drag_cell() {
+    hold_cell_over "$1" "$2"
+    release
 }
 
 # Cell $1's name as the board gives it to a screen reader.

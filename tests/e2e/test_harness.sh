@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced first by the end-to-end test of Orca, which takes the arguments
+# Sourced first by every end-to-end test, which takes the arguments
 #   WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE [TEST_ARGS...]
 # (WINDOW_MANAGER is "openbox" or "none"; the test's own arguments are left
 # in test_args). Makes the scratch directory, ends
@@ -27,6 +27,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kobant-e2e.XXXXXX")
 # shellcheck source-path=SCRIPTDIR
 source "$here/x_session.sh"
+source "$here/board_screen.sh"
 source "$here/player_actions.sh"
 
 # Commands a test adds to run before the session stops.
@@ -54,3 +55,73 @@ trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 [[ -x $pointer_picture ]] || fail "no pointer reader at $pointer_picture"
 
 check() { printf '== %s\n' "$*"; }
+
+# With KOBANT_E2E_KEEP set to a directory, keeps the main window of the
+# current shot there as $1.png, three times its size, to be looked at.
+keep_shot() {
+    [[ -n ${KOBANT_E2E_KEEP-} ]] || return 0
+    read_geometry "$main_id"
+    mkdir -p "$KOBANT_E2E_KEEP"
+    convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -scale 300% "$KOBANT_E2E_KEEP/$1.png"
+}
+
+# The pointer is the picture $1 of the resources, pixel for pixel.
+pointer_is() { "$pointer_picture" is "$resources/$1"; }
+# The pointer as one line, to tell later whether it is back.
+pointer_signature() { "$pointer_picture" print; }
+
+# Fails unless the pointer carries the lifted peg; $1 says where it is.
+expect_pointer_carries_peg() {
+    local why
+    why=$(pointer_is pindrag.xpm) || fail "$1 the pointer is not the lifted peg: $why"
+}
+
+# Fails unless the pointer is $1 (a signature); $2 says when.
+expect_pointer_back() {
+    local seen
+    seen=$(pointer_signature)
+    [[ $seen == "$1" ]] || fail "$2 the pointer is '$seen', not the normal '$1'"
+}
+
+# What a screen reader hears: accessible_reader.py's commands.
+reader() { "${session_env[@]}" /usr/bin/python3 "$here/accessible_reader.py" "$@"; }
+
+# Starts the server, the session bus, the accessibility bus when
+# $with_accessibility is 1, the window manager and the program, and waits
+# for the main window: sets main_id, main_x, main_y and menu_h (the menu
+# bar's height, from a window of $1 x $2 below it).
+with_accessibility=0
+open_main_window() {
+    start_xvfb
+    start_session_bus
+    ((with_accessibility)) && start_accessibility
+    start_window_manager
+    start_program
+    poll 30 focused_window_titled Kobant ||
+        fail "no window titled Kobant$(with_window_manager && echo ' with the keyboard') within 30 s$(program_running || echo ', the program has ended')"
+    main_id=$(cat "$work/last_poll")
+    read_geometry "$main_id"
+    menu_h=$((win_h - $2))
+    ((menu_h >= 15 && menu_h <= 40)) || fail "window height $win_h leaves an implausible menu bar of $menu_h px"
+    main_x=$win_x main_y=$win_y
+}
+
+# Waits for the client area below the menu bar to be $1 x $2 and fixed.
+expect_client_size() {
+    poll 3 window_sized "$main_id" "$1" $(($2 + menu_h)) ||
+        fail "main window is ${win_w}x$((win_h - menu_h)) below the menu bar, expected $1x$2"
+    main_x=$win_x main_y=$win_y
+    size_is_fixed "$main_id" ||
+        fail "the size hints of the ${win_w}x$win_h main window let it be resized:" \
+            "$(xprop -id "$main_id" WM_NORMAL_HINTS)"
+}
+
+# Reads the pictures' background once the board is painted: $1 rows.
+learn_board_background() {
+    references_fit() {
+        shoot start
+        make_references
+        [[ $(board_state "$1") != *'?'* ]]
+    }
+    poll 5 references_fit "$1" || fail "the board's cells are not all pegs or holes (see $shot)"
+}

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end test of Orca: a private X server, a window
-# manager or none, the program on it and its windows.
+# Sourced by the end-to-end tests: a private X server, a window manager or
+# none, the program on it, its windows, and the player's mouse and keyboard,
+# all through XTEST.
 # Expects $work (a scratch directory), $program and $window_manager
 # ("openbox" or "none") to be set.
 
@@ -146,6 +147,18 @@ marked_processes() {
     return 0
 }
 
+# The program's CPU time in ms and its threads' wake-ups, so far.
+program_cpu_ms() { awk '{ printf "%d", $1 / 1000000 }' "/proc/$program_pid/schedstat"; }
+program_wakeups() { cat /proc/"$program_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+
+# Sets busy_ms and busy_wakeups: what the program spent over $1 seconds.
+measure_program() {
+    local cpu0 wake0
+    cpu0=$(program_cpu_ms) wake0=$(program_wakeups)
+    sleep "$1"
+    busy_ms=$(($(program_cpu_ms) - cpu0)) busy_wakeups=$(($(program_wakeups) - wake0))
+}
+
 # Prints the id of the mapped window whose title is exactly $1. xdotool's
 # own matching ignores case (the message boxes' "KOBANT" beside the "Kobant"
 # window) and, in a program started without a UTF-8 locale, reads a
@@ -161,6 +174,8 @@ visible_window_titled() {
     return 1
 }
 
+no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
+
 # Like visible_window_titled, once the window has the keyboard too. A window
 # manager hands it over in its own time after the window shows, and a key
 # sent before then goes to the window that had it.
@@ -173,5 +188,76 @@ focused_window_titled() {
     printf '%s\n' "$id"
 }
 
+# Sets win_x win_y win_w win_h: the client area of window $1 (the program's
+# own window, inside any frame), its place on the screen and its size.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || fail "xwininfo failed on window $1"
+    win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    win_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Sets frame_x frame_y: the top left of window $1's frame on the screen, the
+# client area's own where there is no frame.
+read_frame_origin() {
+    read_geometry "$1"
+    local extents left=0 top=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || true
+    if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+        left=${BASH_REMATCH[1]} top=${BASH_REMATCH[3]}
+    fi
+    frame_x=$((win_x - left)) frame_y=$((win_y - top))
+}
+
+# True when window $1 tells a window manager it can be neither smaller nor
+# larger than it is.
+size_is_fixed() {
+    local hints fixed="$win_w by $win_h"
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS) || return 1
+    grep -q "minimum size: $fixed\$" <<<"$hints" && grep -q "maximum size: $fixed\$" <<<"$hints"
+}
+
+# True once window $1 is $2 x $3 pixels.
+window_sized() {
+    read_geometry "$1"
+    ((win_w == $2 && win_h == $3))
+}
+
+# True while window $1 is minimised, and while it is on the screen.
+window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # The window that has the keyboard.
 focused_window() { xdotool getwindowfocus 2>/dev/null; }
+
+# Pointer input in the main window's coordinates ($main_x, $main_y).
+pointer_to() { xdotool mousemove $((main_x + $1)) $((main_y + $2)); }
+
+# Moves with the button held in a few steps, as a hand would, so that the
+# program sees the pointer cross the board.
+pointer_glide() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 step steps=8
+    for ((step = 1; step <= steps; step++)); do
+        pointer_to $((x0 + (x1 - x0) * step / steps)) $((y0 + (y1 - y0) * step / steps))
+        sleep 0.02
+    done
+}
+
+press_at() {
+    pointer_to "$1" "$2"
+    sleep 0.05
+    xdotool mousedown 1
+    sleep 0.05
+}
+
+release() {
+    xdotool mouseup 1
+    sleep 0.05
+}
+
+click_at() {
+    pointer_to "$1" "$2"
+    xdotool click 1
+}

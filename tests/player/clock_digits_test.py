@@ -111,7 +111,9 @@ def test(p, args):
             raise Failure(f"the game ended at {count} seconds, let go at {seen}")
         p.expect_board(f"ended-{count}", "o..", "the board after the last jump")
         expect_seconds_whole(count)
-        p.menu_command("s")
+        # The start button, not the menu: on the fast clock Qt's 100 ms for a
+        # popup's focus to arrive are 50 us, and the menus are the keys tests'.
+        p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
         p.expect_board(f"new-after-{count}", ".oo", "a new 3 x 1 game")
 
 

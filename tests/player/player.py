@@ -27,7 +27,7 @@ from screen_pixels import read_ppm, read_xpm
 __all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "Failure", "Player", "check", "poll", "run", "solved_game"]
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
-READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_reader.py")
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "accessible_reader.py")
 LETTERS = {"pin32": "o", "non": ".", "curpin": "@", "ok": "^"}
 
 
