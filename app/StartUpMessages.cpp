@@ -25,9 +25,19 @@ QtMessageHandler earlier = nullptr;
 
 QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
 
+// Qt from 6.5 on says so in a locale that is not UTF-8 (C, or none set), and
+// goes on in C.UTF-8 as Qt 6.4 does without a word: no reason a display
+// failed, and nothing a player need act on.
+bool IsLocaleNotice(const QString& text)
+{
+    return text.startsWith(QLatin1String("Detected locale ")) && text.contains(QLatin1String("which is not UTF-8"));
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     std::lock_guard lock(heldLock);
+    if (type != QtFatalMsg && IsLocaleNotice(text))
+        return;
     if (type != QtFatalMsg) {
         held.push_back({type, context.category ? context.category : "", text});
         return;

@@ -81,10 +81,13 @@ lint() { # SUITE
 }
 
 check_suite() { # SUITE
-    local suite=$1 dir=$top/$1 started=$SECONDS
+    local suite=$1 dir=$top/$1 started=$SECONDS lock
     # Each suite has its own copy of the source package, so that suites can
-    # be checked at once by several runs.
+    # be checked at once by several runs; one suite by one run at a time, as a
+    # second would empty the first's logs and packages under it.
     mkdir -p "$dir"
+    exec {lock}>"$dir/lock"
+    flock -n "$lock" || { echo "check-distributions: $suite is being checked by another run" >&2; return 1; }
     step "$suite: source package of $(git rev-parse --short HEAD)"
     scripts/source-package.sh "$dir/source" || return 1
     local dsc=$dir/source/kobant_$version.dsc
@@ -99,8 +102,11 @@ check_suite() { # SUITE
     grep -E '^(Status|Build-Time|Package-Time):' "$dir/sbuild.log" | sed 's/^/   /'
     local changes
     changes=$(ls "$dir/out"/kobant_*_"$arch".changes)
-    step "$suite: autopkgtest (log: $dir/autopkgtest.log)"
-    autopkgtest --apt-upgrade "$changes" "$dsc" -- schroot "kobant-$suite-$arch-sbuild" \
+    # Each test's output and artifacts stay in $dir/autopkgtest (which
+    # autopkgtest keeps only given --output-dir).
+    step "$suite: autopkgtest (log: $dir/autopkgtest.log, artifacts: $dir/autopkgtest/artifacts)"
+    rm -rf "$dir/autopkgtest"
+    autopkgtest --apt-upgrade --build-parallel="$jobs" --output-dir="$dir/autopkgtest" "$changes" "$dsc" -- schroot "kobant-$suite-$arch-sbuild" \
         >"$dir/autopkgtest.log" 2>&1 || { tail -n 60 "$dir/autopkgtest.log"; return 1; }
     sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$dir/autopkgtest.log" | sed 's/^/   /'
     step "$suite: lintian -I --pedantic"
@@ -109,6 +115,7 @@ check_suite() { # SUITE
     sed 's/^/   /' "$dir/lintian.log"
     ((linted == 0)) || return 1
     echo "   $suite took $((SECONDS - started)) s"
+    exec {lock}>&-
 }
 
 failed=()

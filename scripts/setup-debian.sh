@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running, testing,
+# Installs the Debian 12 or 13 packages that building, running, testing,
 # benchmarking, fuzzing and packaging need: debian/control's Build-Depends,
 # whatever their build profiles, and build-essential, which policy lets
 # Build-Depends leave out. Only what is missing is installed; sudo is used

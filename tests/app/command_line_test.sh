@@ -38,22 +38,30 @@ arguments=() && run && expect 1 "" "kobant: no display: set DISPLAY or WAYLAND_D
 arguments=() && run DISPLAY= WAYLAND_DISPLAY= && expect 1 "" "kobant: no display: set DISPLAY or WAYLAND_DISPLAY" \
     "empty DISPLAY and WAYLAND_DISPLAY"
 
-# A display nobody serves: Qt's fatal start-up message becomes one line.
 number=4242
 while [ -e "/tmp/.X11-unix/X$number" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
     number=$((number + 1))
 done
-arguments=() && run DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-[ "$status" = 1 ] || fail "unserved display :$number: exit status $status, expected 1"
-[ "$(wc -l <"$work/err")" = 1 ] || fail "unserved display :$number: said more than one line: $(cat "$work/err")"
-grep -q "^kobant: cannot open the display: .*:$number" "$work/err" ||
-    fail "unserved display :$number: said '$(cat "$work/err")'"
+# In the caller's locale, and in one that is not UTF-8 (C, as where none is
+# set), where Qt 6.8 speaks of the locale before it tries the display.
+for locale in "" C; do
+    in=${locale:+ in the $locale locale}
+    set_locale=()
+    [ -z "$locale" ] || set_locale=(LC_ALL="$locale")
 
-# Qt reads -platform itself: a platform it does not have is its fatal error.
-arguments=(-platform no-such-platform) && run
-[ "$status" = 1 ] || fail "-platform no-such-platform: exit status $status, expected 1"
-[ "$(wc -l <"$work/err")" = 1 ] && grep -q '^kobant: cannot open the display: .*no-such-platform' "$work/err" ||
-    fail "-platform no-such-platform: said '$(cat "$work/err")'"
+    # A display nobody serves: Qt's fatal start-up message becomes one line.
+    arguments=() && run "${set_locale[@]}" DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+    [ "$status" = 1 ] || fail "unserved display :$number$in: exit status $status, expected 1"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "unserved display :$number$in: said more than one line: $(cat "$work/err")"
+    grep -q "^kobant: cannot open the display: .*:$number" "$work/err" ||
+        fail "unserved display :$number$in: said '$(cat "$work/err")'"
+
+    # Qt reads -platform itself: a platform it does not have is its fatal error.
+    arguments=(-platform no-such-platform) && run "${set_locale[@]}"
+    [ "$status" = 1 ] || fail "-platform no-such-platform$in: exit status $status, expected 1"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q '^kobant: cannot open the display: .*no-such-platform' "$work/err" ||
+        fail "-platform no-such-platform$in: said '$(cat "$work/err")'"
+done
 
 [ "$failures" = 0 ] || { echo "$failures failed"; exit 1; }
 echo "command line ok"

@@ -78,4 +78,15 @@ start_without_display() {
 start_without_display
 stop
 [ -s "$work/program.log" ] && fail "the program said something"
+
+# Nor in a locale that is not UTF-8, where Qt 6.8 would speak of it.
+start_in_c_locale() {
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C XDG_RUNTIME_DIR="$work/runtime" \
+        "$program" >"$work/program.log" 2>&1 </dev/null &
+    program_pid=$!
+    within_10s window_class || fail "no window titled Kobant within 10 s (kobant in the C locale)"
+}
+start_in_c_locale
+stop
+[ -s "$work/program.log" ] && fail "the program said something in the C locale"
 echo "window class ok"

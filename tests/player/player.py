@@ -177,7 +177,7 @@ class Player:
         return self.s.input.x // self.s.pixel_scale, self.s.input.y // self.s.pixel_scale
 
     def lifted_over(self, under):
-        return self.pictures["pindrag"].over(under)
+        return self.pictures["pindrag"].on_pointer(under, self.s.pointer_slips)
 
     def pointer_carries_peg(self, name, reference):
         """The lifted peg at the pointer, over what reference (a shot with the

@@ -44,11 +44,45 @@ class Image:
         return Image(self.width, self.height,
                      [p if p is not None else b for p, b in zip(self.pixels, background.pixels)])
 
+    def on_pointer(self, under, slips):
+        """This picture as the pointer's, over under: see PointerPicture."""
+        return PointerPicture(self, under, slips)
+
     def colours(self):
         return set(self.pixels)
 
     def __eq__(self, other):
         return (self.width, self.height, self.pixels) == (other.width, other.height, other.pixels)
+
+
+class PointerPicture(Image):
+    """A picture on the pointer, over what lies under it: equal to a shot
+    that shows it exactly, whole pixels away from where its hot spot puts
+    it by one of slips, a list of (dx, dy) that narrows to the one first seen
+    (a compositor places its pointer the same way each time). What slips past
+    the edge is not compared; what it uncovers must be what lies under it."""
+
+    def __init__(self, picture, under, slips):
+        drawn = picture.over(under)
+        super().__init__(drawn.width, drawn.height, drawn.pixels)
+        self.picture, self.under, self.slips = picture, under, slips
+
+    def slipped(self, dx, dy):
+        w, h = self.width, self.height
+        pixels = list(self.under.pixels) if isinstance(self.under, Image) else [self.under] * (w * h)
+        for y in range(max(0, dy), min(h, h + dy)):
+            for x in range(max(0, dx), min(w, w + dx)):
+                pixel = self.picture.pixels[(y - dy) * w + x - dx]
+                if pixel is not None:
+                    pixels[y * w + x] = pixel
+        return Image(w, h, pixels)
+
+    def __eq__(self, other):
+        for slip in self.slips:
+            if Image.__eq__(other, self.slipped(*slip)):
+                self.slips[:] = [slip]
+                return True
+        return False
 
 
 def read_ppm(path, x=0, y=0):

@@ -39,8 +39,8 @@ def test(p, args):
     scale = p.scale
     check(f"at scale {scale} the window opens at its own size, {scale} pixels to each of its points")
     p.open_main_window(190, 226)
-    if p.s.pixel_scale != scale:
-        raise Failure(f"the output has {p.s.pixel_scale} pixels to a point, not {scale}")
+    if p.s.output_pixels_per_point() != scale:
+        raise Failure(f"the output has {p.s.output_pixels_per_point()} pixels to a point, not {scale}")
     p.expect_board("start", NEW_BOARD, f"first board, each picture's pixel {scale} x {scale}")
 
     check("the board holds only the pictures' colours and its own")
@@ -78,6 +78,8 @@ def test(p, args):
     # A loaded machine shows the dialog a little before it has drawn it all.
     deadline = time.monotonic() + 5
     while True:
+        # Where sway has it now: it centres the dialog a little after showing it.
+        x, y, w, h = p.s.client_rect(p.s.window_titled("設定") or dialog)
         p.shoot("settings")
         try:
             for what, rect in texts:

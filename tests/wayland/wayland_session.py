@@ -21,8 +21,11 @@ from desktop_session import DesktopSession
 from rfb_input import RfbInput
 
 NEEDED = ["sway", "swaymsg", "wayvnc", "grim", "setpriv"]
+# Qt's Wayland platform: libqwayland-generic.so up to Qt 6.9, libqwayland.so
+# from 6.10 on.
 QT_WAYLAND_PLUGIN_GLOBS = [
     "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so",
+    "/usr/lib/*/qt6/plugins/platforms/libqwayland.so",
     "/usr/lib/qt6/plugins/platforms/libqwayland-generic.so",
 ]
 SESSION_UID = 65534
@@ -35,11 +38,6 @@ def skip_unless_ready():
     them all and fails on a skip."""
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if not any(glob.glob(pattern) for pattern in QT_WAYLAND_PLUGIN_GLOBS):
-        # Qt 6.10 renamed the plugin; under it and the sway beside it (in
-        # Debian unstable) the lifted peg over a hole reads as neither.
-        if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland.so"):
-            print("SKIP: Qt 6.10 or later: this suite does not yet read its Wayland pointer")
-            sys.exit(77)
         missing.append("Qt's Wayland platform (qt6-wayland)")
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
@@ -97,6 +95,12 @@ class WaylandSession(DesktopSession):
                 os.chown(path, SESSION_UID, SESSION_UID)
         self.input = None
         self.program_pid = None
+        # Sway 1.12 driven by wayvnc 0.10 draws the pointer's picture one
+        # pixel up and left of where its hot spot puts it, while the program
+        # gets the pointer at the very pixel sent (sway's own rounding: its
+        # "seat cursor set" slips so too, at some places, on 1.10 as well).
+        # Sway 1.7 and 1.10 draw it at the hot spot.
+        self.pointer_slips = [(0, 0), (-1, -1), (-1, 0), (0, -1)]
 
     # -- processes --------------------------------------------------------
 
@@ -134,7 +138,8 @@ class WaylandSession(DesktopSession):
 
     def start(self):
         self.spawn("sway", ["sway", "-c", os.path.join(self.work, "sway.conf")],
-                   {"WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
+                   {"WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1",
+                    "WLR_NO_HARDWARE_CURSORS": "1"})
 
         def ready():
             if self.processes["sway"].poll() is not None:
@@ -156,10 +161,27 @@ class WaylandSession(DesktopSession):
             raise Failure("wayvnc made no socket within 20 s: " + self.log("wayvnc"))
         if self.processes["wayvnc"].poll() is not None:
             raise Failure("wayvnc ended: " + self.log("wayvnc"))
-        self.input = RfbInput(vnc)
-        # The server's pixels are the output's; the tests speak in the
-        # compositor's own (logical) coordinates.
-        self.pixel_scale = self.input.width // OUTPUT[0]
+        # The socket is there a moment before wayvnc listens on it.
+        self.input = poll(20, self.rfb_input, vnc)
+        if not self.input:
+            raise Failure("wayvnc refused every connection for 20 s: " + self.log("wayvnc"))
+        # The tests speak in the compositor's own (logical) coordinates,
+        # wayvnc's pointer in the output's pixels, whatever size it announces
+        # (the output's pixels up to wayvnc 0.9, its logical size from 0.10).
+        self.pixel_scale = round(self.output_pixels_per_point())
+        self.input.width, self.input.height = OUTPUT[0] * self.pixel_scale, OUTPUT[1] * self.pixel_scale
+
+    @staticmethod
+    def rfb_input(path):
+        try:
+            return RfbInput(path)
+        except ConnectionRefusedError:
+            return None
+
+    def output_pixels_per_point(self):
+        """The output's pixels to one of its logical points, as sway has it."""
+        output = next(o for o in self.msg("-t", "get_outputs") if o.get("active"))
+        return output["current_mode"]["width"] / output["rect"]["width"]
 
     def outputs_ready(self):
         try:
