@@ -18,6 +18,7 @@ import time
 
 from checks import STUCK_S, Failure, poll
 from desktop_session import DesktopSession
+from xtest_input import XTestInput
 
 NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"]
 SCREEN = (1280, 1024)
@@ -31,14 +32,6 @@ def skip_unless_ready(window_manager):
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         raise SystemExit(77)
-
-
-class Pointer:
-    """Where the pointer is and which buttons it holds, as the player left it."""
-
-    def __init__(self):
-        self.x = self.y = 0
-        self.buttons = 0
 
 
 class X11Desktop(DesktopSession):
@@ -55,7 +48,7 @@ class X11Desktop(DesktopSession):
         # pointer_picture and window_manager_ready, built beside each other.
         self.helpers = helpers or os.environ.get("KOBANT_E2E_HELPERS", "")
         self.processes = {}
-        self.input = Pointer()
+        self.input = None
         self.program_pid = None
         self.known = {}
         self.accessibility = False
@@ -110,6 +103,7 @@ class X11Desktop(DesktopSession):
                     raise Failure("Xvfb did not start: " + self.log("xvfb"))
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.input = XTestInput(self.env["DISPLAY"])
         read_end, write_end = os.pipe()
         self.spawn("bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
                    pass_fds=(write_end,))
@@ -184,6 +178,9 @@ class X11Desktop(DesktopSession):
         return {"DISPLAY": f":{number}"}
 
     def stop(self):
+        # Before the server goes: Xlib ends a process whose server is gone.
+        if self.input:
+            self.input.close()
         self.end_processes(["program", "wm", "a11y_keys", "bus"])
         self.end(self.processes.get("xvfb"))
 
@@ -317,30 +314,30 @@ class X11Desktop(DesktopSession):
     # -- the player's hands ---------------------------------------------------
 
     def pointer_to(self, x, y):
-        self.input.x, self.input.y = max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y))
-        # Back once the server has the pointer there.
-        self.xdotool("mousemove", "--sync", str(self.input.x), str(self.input.y))
+        self.input.move(max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y)))
+        self.input.sync()
 
     def press(self, button=1):
         time.sleep(0.05)
-        self.xdotool("mousedown", str(button))
-        self.input.buttons |= 1 << (button - 1)
+        self.input.button(button, True)
+        self.input.sync()
         time.sleep(0.05)
 
     def release(self, button=1):
-        self.xdotool("mouseup", str(button))
-        self.input.buttons &= ~(1 << (button - 1))
+        self.input.button(button, False)
+        self.input.sync()
         time.sleep(0.05)
 
     def burst(self, points):
         """Press at the first point, move through the others, let go at the
-        last: one xdotool command, so that nothing paces the events."""
-        argv = ["mousemove", str(points[0][0]), str(points[0][1]), "mousedown", "1"]
-        for x, y in points[1:]:
-            argv += ["mousemove", str(x), str(y)]
-        self.xdotool(*argv, "mouseup", "1")
-        self.input.x, self.input.y = points[-1]
+        last, with nothing pacing the events."""
+        self.input.move(*points[0])
+        self.input.button(1, True)
+        for point in points[1:]:
+            self.input.move(*point)
+        self.input.button(1, False)
+        self.input.sync()
 
     def key(self, combo):
-        self.xdotool("key", combo)
+        self.input.key(combo)
         time.sleep(0.02)
