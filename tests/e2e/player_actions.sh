@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end tests: what a player does with the main window
-# and the settings dialog, in the words of the game.
+# Sourced by the Orca and window options tests, the two end-to-end tests
+# still in bash: what a player does with the main window and the settings
+# dialog, in the words of the game. Every other scenario speaks
+# tests/player/player.py's words, where these verbs are too.
 # Expects the harness's session, $main_id and $cols.
 
 # A window manager gives the keyboard back to the main window when a dialog
@@ -46,11 +48,6 @@ open_settings() {
     dialog_id=$(cat "$work/last_poll")
 }
 
-# A new game by the keyboard: the menu's access keys.
-new_game_by_menu() { menu_command s; }
-
-take_back() { menu_command u; }
-
 # The width box has the focus with its text selected, so typing replaces it.
 enter_board_size() {
     xdotool type "$1"
@@ -65,28 +62,6 @@ new_board() {
     open_settings
     enter_board_size "$1" "$2"
     cols=$1
-}
-
-# A point 80 px right of the main window, in its coordinates, where no
-# window of the program lies.
-outside_window() {
-    read_geometry "$main_id"
-    printf '%d %d' $((win_w + 80)) $((win_h / 2))
-}
-
-# Presses on cell $1 and moves, button held, to the centre of cell $2.
-hold_cell_over() {
-    local from to
-    read -r -a from <<<"$(cell_centre "$1")"
-    read -r -a to <<<"$(cell_centre "$2")"
-    press_at "${from[@]}"
-    pointer_glide "${from[@]}" "${to[@]}"
-}
-
-# Drags the peg of cell $1 to cell $2 and lets go there.
-drag_cell() {
-    hold_cell_over "$1" "$2"
-    release
 }
 
 # Cell $1's name as the board gives it to a screen reader.
