@@ -6,7 +6,6 @@ and screenshots of the root window. A process per verb would cost a fork
 and a connection each, and a wait polled in 30 ms steps for every move."""
 
 import ctypes
-import ctypes.util
 
 from checks import Failure
 
@@ -27,11 +26,11 @@ class XImage(ctypes.Structure):
                 ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
 
-def _library(name):
-    path = ctypes.util.find_library(name)
-    if not path:
-        raise Failure(f"no lib{name} to reach the X server through")
-    return ctypes.CDLL(path)
+def _library(soname):
+    try:
+        return ctypes.CDLL(soname)
+    except OSError as error:
+        raise Failure(f"no {soname} to reach the X server through: {error}") from error
 
 
 class XConnection:
@@ -39,8 +38,8 @@ class XConnection:
     it, the events that put it there, and what the screen shows."""
 
     def __init__(self, display):
-        self.x11 = _library("X11")
-        self.xtst = _library("Xtst")
+        self.x11 = _library("libX11.so.6")
+        self.xtst = _library("libXtst.so.6")
         x11, xtst, pointer = self.x11, self.xtst, ctypes.c_void_p
         x11.XOpenDisplay.restype = pointer
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
