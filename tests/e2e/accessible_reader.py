@@ -12,9 +12,10 @@
   accessible_reader.py focus
       the board's focused cell: its name and its description
   accessible_reader.py board
-      every cell as one letter, its rows parted by blanks: P a peg (ピン),
-      o a hole (穴), * a landing hole (着地できる穴), l the hole of the lifted
-      peg (ピンを持ち上げた穴), ? anything else
+      every cell as one letter, its rows parted by blanks, in the letters
+      of every test: o a peg (ピン), . a hole (穴), * a landing hole
+      (着地できる穴), @ the hole of the lifted peg (ピンを持ち上げた穴),
+      ? anything else
   accessible_reader.py listen SECONDS
       for SECONDS (or until killed), one line per focus event:
       "focus NAME | DESCRIPTION", flushed as it comes
@@ -135,7 +136,7 @@ def board_letters(_args):
     cells = board_cells()
     if cells is None:
         return 1
-    letters = {'ピン': 'P', '穴': 'o', '着地できる穴': '*', 'ピンを持ち上げた穴': 'l'}
+    letters = {'ピン': 'o', '穴': '.', '着地できる穴': '*', 'ピンを持ち上げた穴': '@'}
     rows = {}
     for cell in cells:
         words = cell.name.split()

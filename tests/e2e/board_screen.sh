@@ -3,8 +3,9 @@
 # each board cell shows, told apart by exact comparison with the program's
 # own pictures drawn on the board's background.
 #
-# A board reads as its rows separated by blanks, one letter a cell:
-#   P peg   o hole   s sunken hole (peg lifted)   r raised hole
+# A board reads as its rows separated by blanks, one letter a cell, in the
+# letters of every test (tests/support/BoardText.h):
+#   o peg   . hole   @ sunken hole (peg lifted)   ^ raised hole
 #   ? anything else, however close to one of these: a cell with a single
 #     pixel astray is not the picture the program should show.
 # Expects $work, $resources, $main_x, $main_y, $menu_h and $cols to be set.
@@ -19,12 +20,6 @@ shoot() {
 # Cell $1's top left corner, in screen coordinates of the current shot.
 cell_x() { printf '%d' $((main_x + margin + pitch * (($1 - 1) % cols))); }
 cell_y() { printf '%d' $((main_y + menu_h + strip_px + margin + pitch * (($1 - 1) / cols))); }
-
-# Centre of cell $1 in window coordinates, for the pointer.
-cell_centre() {
-    printf '%d %d' $((margin + pitch * (($1 - 1) % cols) + cell_px / 2)) \
-        $((menu_h + strip_px + margin + pitch * (($1 - 1) / cols) + cell_px / 2))
-}
 
 # The decoded pixels of an image ("file.png", or "file.png[WxH+X+Y]" for a
 # region of it), as 8-bit RGB bytes. The tests compare these, never an
@@ -58,8 +53,8 @@ cell_letters() {
         crops+=('(' mpr:shot -crop "${cell_px}x${cell_px}+$(cell_x "$cell")+$(cell_y "$cell")" +repage ')')
     done
     local -A letter=()
-    letter[${ref_digest[pin32]}]=P letter[${ref_digest[non]}]=o
-    letter[${ref_digest[curpin]}]=s letter[${ref_digest[ok]}]=r
+    letter[${ref_digest[pin32]}]=o letter[${ref_digest[non]}]=.
+    letter[${ref_digest[curpin]}]=@ letter[${ref_digest[ok]}]=^
     # Every crop's pixels, one after the other.
     convert "$shot" -write mpr:shot +delete "${crops[@]}" -alpha off -colorspace sRGB -depth 8 rgb:- >"$work/cells.rgb"
     if (($(stat -c %s "$work/cells.rgb") != count * cell_bytes)); then
@@ -72,8 +67,6 @@ cell_letters() {
         printf '%s\n' "${letter[$digest]-?}"
     done
 }
-
-cell_state() { cell_letters "$1" "$1"; }
 
 # The board of the current shot, $1 rows of $cols cells.
 board_state() {
@@ -110,37 +103,4 @@ image_size() { convert "$1" -format '%w %h' info:; }
 # True when two regions ("file.png[WxH+X+Y]") are the same pixels.
 regions_equal() {
     [[ $(image_size "$1") == "$(image_size "$2")" ]] && cmp -s <(rgb_pixels "$1") <(rgb_pixels "$2")
-}
-
-# Every pixel of image or region $1, one line each: "X Y R G B".
-pixel_table() {
-    local width
-    read -r width _ <<<"$(image_size "$1")"
-    rgb_pixels "$1" | od -An -v -tu1 -w3 | awk -v w="$width" '{ print (NR - 1) % w, int((NR - 1) / w), $1, $2, $3 }'
-}
-
-# The bordered seconds display in the strip, as a region of shot $1.
-seconds_region() { printf '%s[36x21+%d+%d]' "$1" $((main_x + 50)) $((main_y + menu_h + 5)); }
-
-# The ink inside the seconds display's one-pixel border, in region $1:
-# prints the first column with any ink (1 is the inner edge) and the number
-# of glyphs: runs of columns with a dark stroke, parted by columns without
-# one, so that the faint edges of neighbouring digits do not join them.
-# "- 0" for an empty box. Any ink is anything darker than light grey, so the
-# faint edge of a digit cut by the border counts.
-seconds_ink() {
-    # Grey as Rec. 709 luma of the stored values.
-    pixel_table "$1" | awk '
-        $1 < 1 || $1 > 34 || $2 < 1 || $2 > 19 { next }
-        { grey = 0.2126 * $3 + 0.7152 * $4 + 0.0722 * $5 }
-        grey < 200 { inked[$1 + 0] = 1 }
-        grey < 140 { stroke[$1 + 0] = 1 }
-        END {
-            first = "-"; glyphs = 0
-            for (x = 1; x <= 34; x++) {
-                if ((x in inked) && first == "-") first = x
-                if ((x in stroke) && !((x - 1) in stroke)) glyphs++
-            }
-            print first, glyphs
-        }'
 }

@@ -59,8 +59,6 @@ key_then() {
     heard=$(utterances_after "$from")
 }
 
-cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols + 1)); }
-
 # An arrow key onto cell $2, which Orca must tell as holding $3, and no
 # other cell: a new row is not read whole.
 arrow() {
@@ -75,14 +73,9 @@ arrow() {
 cursor=1
 declare -A holds=()
 cursor_to() {
-    local target=$1 last=$2
-    local row=$(((cursor - 1) / cols)) col=$(((cursor - 1) % cols))
-    local to_row=$((($1 - 1) / cols)) to_col=$((($1 - 1) % cols)) key cell=$cursor
-    local -a keys=()
-    while ((row < to_row)); do keys+=(Down) row=$((row + 1)); done
-    while ((row > to_row)); do keys+=(Up) row=$((row - 1)); done
-    while ((col < to_col)); do keys+=(Right) col=$((col + 1)); done
-    while ((col > to_col)); do keys+=(Left) col=$((col - 1)); done
+    local target=$1 last=$2 key cell=$cursor
+    local -a keys
+    mapfile -t keys < <(cursor_keys "$cursor" "$target")
     local n=${#keys[@]} i
     for ((i = 0; i < n; i++)); do
         key=${keys[i]}

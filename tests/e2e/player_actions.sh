@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end tests: what a player does with the main window
-# and the settings dialog, in the words of the game.
+# Sourced by the Orca and window options tests, the two end-to-end tests
+# still in bash: what a player does with the main window and the settings
+# dialog, in the words of the game. Every other scenario speaks
+# tests/player/player.py's words, where these verbs are too.
 # Expects the harness's session, $main_id and $cols.
 
 # A window manager gives the keyboard back to the main window when a dialog
@@ -52,11 +54,6 @@ open_settings() {
     dialog_id=$(cat "$work/last_poll")
 }
 
-# A new game by the keyboard: the menu's access keys.
-new_game_by_menu() { menu_command s; }
-
-take_back() { menu_command u; }
-
 # The width box has the focus with its text selected, so typing replaces it.
 enter_board_size() {
     xdotool type "$1"
@@ -73,24 +70,16 @@ new_board() {
     cols=$1
 }
 
-# A point 80 px right of the main window, in its coordinates, where no
-# window of the program lies.
-outside_window() {
-    read_geometry "$main_id"
-    printf '%d %d' $((win_w + 80)) $((win_h / 2))
-}
+# Cell $1's name as the board gives it to a screen reader.
+cell_name() { printf '行 %d 列 %d' $((($1 - 1) / cols + 1)) $((($1 - 1) % cols + 1)); }
 
-# Presses on cell $1 and moves, button held, to the centre of cell $2.
-hold_cell_over() {
-    local from to
-    read -r -a from <<<"$(cell_centre "$1")"
-    read -r -a to <<<"$(cell_centre "$2")"
-    press_at "${from[@]}"
-    pointer_glide "${from[@]}" "${to[@]}"
-}
-
-# Drags the peg of cell $1 to cell $2 and lets go there.
-drag_cell() {
-    hold_cell_over "$1" "$2"
-    release
+# The arrow keys, one a line, that take the cell cursor from cell $1 to
+# cell $2: rows first, then columns.
+cursor_keys() {
+    local row=$((($1 - 1) / cols)) col=$((($1 - 1) % cols))
+    local to_row=$((($2 - 1) / cols)) to_col=$((($2 - 1) % cols))
+    for ((; row < to_row; row++)); do echo Down; done
+    for ((; row > to_row; row--)); do echo Up; done
+    for ((; col < to_col; col++)); do echo Right; done
+    for ((; col > to_col; col--)); do echo Left; done
 }

@@ -109,23 +109,6 @@ keep_shot() {
     convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -scale 300% "$KOBANT_E2E_KEEP/$1.png"
 }
 
-# The pointer is the picture $1 of the resources, pixel for pixel.
-pointer_is() { "$pointer_picture" is "$resources/$1"; }
-# The pointer as one line, to tell later whether it is back.
-pointer_signature() { "$pointer_picture" print; }
-
-# Waits for the pointer to carry the lifted peg; $1 says where it is.
-expect_pointer_carries_peg() {
-    poll "$stuck_s" pointer_is pindrag.xpm ||
-        fail "$1 the pointer is not the lifted peg: $(cat "$work/last_poll")"
-}
-
-# Waits for the pointer to be $1 (a signature) again; $2 says when.
-expect_pointer_back() {
-    pointer_back() { [[ $(pointer_signature) == "$1" ]]; }
-    poll "$stuck_s" pointer_back "$1" || fail "$2 the pointer is '$(pointer_signature)', not the normal '$1'"
-}
-
 # What a screen reader hears: accessible_reader.py's commands.
 reader() { "${session_env[@]}" /usr/bin/python3 "$here/accessible_reader.py" "$@"; }
 

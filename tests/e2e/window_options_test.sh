@@ -8,16 +8,16 @@
 # Usage: window_options_test.sh WINDOW_MANAGER PROGRAM RESOURCES_DIR POINTER_PICTURE
 source "$(dirname "$0")/test_harness.sh"
 
-readonly new_board="oPPPP PPPPP PPPPP PPPPP PPPPP"
+readonly new_board=".oooo ooooo ooooo ooooo ooooo"
 
 # Starts the program anew with options "$@", once the old one's window is gone.
 restart_with() {
     stop_process "$program_pid"
     # The server may hand the next program the same window id.
-    poll 5 eval '! window_viewable "$main_id"' || fail "window $main_id outlives its program"
+    poll "$stuck_s" eval '! window_viewable "$main_id"' || fail "window $main_id outlives its program"
     program_args=("$@")
     start_program
-    poll 30 focused_window_titled Kobant || fail "kobant $*: no window titled Kobant with the keyboard within 30 s"
+    poll "$stuck_s" focused_window_titled Kobant || fail "kobant $*: no window titled Kobant with the keyboard within $stuck_s s: $(windows_now)"
     main_id=$(cat "$work/last_poll")
     read_geometry "$main_id"
     main_x=$win_x main_y=$win_y
@@ -45,10 +45,10 @@ dialog_shot() {
         convert "$shot" -crop "${win_w}x$win_h+$dialog_x+$dialog_y" +repage "$1"
         [[ -z $want ]] || regions_equal "$1" "$want"
     }
-    poll 3 dialog_drawn "$1" || fail "$3 (see $shot, and $want)"
+    poll "$stuck_s" dialog_drawn "$1" || fail "$3 (see $shot, and $want)"
     [[ -z ${KOBANT_E2E_KEEP-} ]] || { mkdir -p "$KOBANT_E2E_KEEP" && convert "$1" -scale 300% "$KOBANT_E2E_KEEP/$(basename "$1")"; }
     xdotool key Escape
-    poll 5 no_window_titled 設定 || fail "Escape left the settings dialog open"
+    poll "$stuck_s" no_window_titled 設定 || fail "Escape left the settings dialog open"
     focus_main_window
 }
 
@@ -59,7 +59,7 @@ new_board_2_by_2() {
         read_geometry "$main_id"
         ((win_h == menu_h + strip_px + margin + pitch * 2))
     }
-    poll 3 two_rows_high || fail "the 2 x 2 window is $win_h high, menu bar included"
+    poll "$stuck_s" two_rows_high || fail "the 2 x 2 window is $win_h high, menu bar included"
 }
 
 # Prints the height of the menu bar above a new board, if the shot shows one.
@@ -83,7 +83,7 @@ client_shot "$work/client_plain_5.png" plain_5
 dialog_shot "$work/plain_dialog.png" "" "the settings dialog shows nothing"
 plain_dialog_offset="$((dialog_x - main_x)) $((dialog_y - main_y))"
 new_board_2_by_2
-expect_board plain_2 "oP PP" "the 2 x 2 board"
+expect_board plain_2 ".o oo" "the 2 x 2 board"
 client_shot "$work/client_plain_2.png" plain_2
 printf '   5 x 5: %d x %d; 2 x 2: %d x %d; the dialog at %s from the window\n' 190 $((226 + menu_h)) \
     "$win_w" "$win_h" "$plain_dialog_offset"
@@ -115,7 +115,7 @@ for entry in "${cases[@]}"; do
         # A style draws its own menu bar, and may paint the board's
         # background otherwise: find the board below it, then hold the
         # window to it.
-        poll 5 board_below_a_menu_bar || fail "kobant $options: no new board below a menu bar (see $shot)"
+        poll "$stuck_s" board_below_a_menu_bar || fail "kobant $options: no new board below a menu bar (see $shot)"
         menu_h=$(cat "$work/last_poll")
     fi
     expect_client_size 190 226
@@ -135,7 +135,7 @@ for entry in "${cases[@]}"; do
     [[ "$((dialog_x - main_x)) $((dialog_y - main_y))" == "$plain_dialog_offset" ]] ||
         fail "kobant $options: the dialog is at $((dialog_x - main_x)),$((dialog_y - main_y)) from the window, not $plain_dialog_offset"
     new_board_2_by_2
-    expect_board case_2 "oP PP" "kobant $options: the 2 x 2 board"
+    expect_board case_2 ".o oo" "kobant $options: the 2 x 2 board"
     client_shot "$work/client_case_2.png" case_2
     regions_equal "$work/client_case_2.png" "$work/client_plain_2.png" ||
         fail "kobant $options: the 2 x 2 window ($win_w x $win_h) is not drawn as without options (see $work/client_case_2.png and client_plain_2.png)"

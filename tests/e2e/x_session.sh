@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end tests: a private X server, a window manager or
+# Sourced by the end-to-end tests still in bash (Orca, window options; the
+# rest play through tests/player): a private X server, a window manager or
 # none, the program on it, its windows, and the player's mouse and keyboard,
 # all through XTEST.
 # Expects $work (a scratch directory), $program and $window_manager
@@ -181,18 +182,6 @@ marked_processes() {
     return 0
 }
 
-# The program's CPU time in ms and its threads' wake-ups, so far.
-program_cpu_ms() { awk '{ printf "%d", $1 / 1000000 }' "/proc/$program_pid/schedstat"; }
-program_wakeups() { cat /proc/"$program_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-
-# Sets busy_ms and busy_wakeups: what the program spent over $1 seconds.
-measure_program() {
-    local cpu0 wake0
-    cpu0=$(program_cpu_ms) wake0=$(program_wakeups)
-    sleep "$1"
-    busy_ms=$(($(program_cpu_ms) - cpu0)) busy_wakeups=$(($(program_wakeups) - wake0))
-}
-
 # Prints the id of the mapped window whose title is exactly $1. xdotool's
 # own matching ignores case (the message boxes' "KOBANT" beside the "Kobant"
 # window) and, in a program started without a UTF-8 locale, reads a
@@ -273,18 +262,7 @@ window_sized() {
     ((win_w == $2 && win_h == $3))
 }
 
-# True while window $1 is minimised, and while it is on the screen.
-window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-# What the window manager has done with window $1: its state, whether it
-# is on the screen, and the desktop shown.
-window_state_now() {
-    printf 'window %s is %s and %s; desktop %s is shown' "$1" \
-        "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p')" \
-        "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: //p')" \
-        "$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed 's/.* = //')"
-}
 
 # The window that has the keyboard.
 focused_window() { xdotool getwindowfocus 2>/dev/null; }
@@ -292,28 +270,6 @@ focused_window() { xdotool getwindowfocus 2>/dev/null; }
 # Pointer input in the main window's coordinates ($main_x, $main_y); back
 # once the server has the pointer there.
 pointer_to() { xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)); }
-
-# Moves with the button held in a few steps, as a hand would, so that the
-# program sees the pointer cross the board.
-pointer_glide() {
-    local x0=$1 y0=$2 x1=$3 y1=$4 step steps=8
-    for ((step = 1; step <= steps; step++)); do
-        pointer_to $((x0 + (x1 - x0) * step / steps)) $((y0 + (y1 - y0) * step / steps))
-        sleep 0.02
-    done
-}
-
-press_at() {
-    pointer_to "$1" "$2"
-    sleep 0.05
-    xdotool mousedown 1
-    sleep 0.05
-}
-
-release() {
-    xdotool mouseup 1
-    sleep 0.05
-}
 
 click_at() {
     pointer_to "$1" "$2"

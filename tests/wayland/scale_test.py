@@ -11,10 +11,9 @@ Usage: scale_test.py PROGRAM RESOURCES SCALE"""
 import sys
 import time
 
-from wayland_player import STRIP, Failure, check, run
-from wayland_session import STUCK_S
+from player import STRIP, STUCK_S, Failure, check, run
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
 
 def dark(pixel):
@@ -62,10 +61,10 @@ def test(p, args):
 
     check("the lifted peg rides on the pointer, its pixels doubled too")
     p.hold_cell_over(13, 1)
-    p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP",
+    p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo",
                    "the peg of 13 held over 1, under the lifted peg", carried_at=1)
     p.s.release()
-    p.expect_board("jump", "PPPPP PoPPP PPoPP PPPPP PPPPP", "after the jump 13 -> 1")
+    p.expect_board("jump", "ooooo o.ooo oo.oo ooooo ooooo", "after the jump 13 -> 1")
 
     check("the settings dialog's texts are whole")
     dialog = p.open_settings()

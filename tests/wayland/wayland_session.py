@@ -11,12 +11,13 @@ import glob
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+from checks import STUCK_S, Failure, poll
+from desktop_session import DesktopSession
 from rfb_input import RfbInput
 
 NEEDED = ["sway", "swaymsg", "wayvnc", "grim", "setpriv"]
@@ -30,13 +31,6 @@ QT_WAYLAND_PLUGIN_GLOBS = [
 SESSION_UID = 65534
 # The output in the compositor's coordinates, whatever its scale.
 OUTPUT = (1280, 1024)
-# How long a wait goes on: a working program, however loaded the machine,
-# shows what is awaited well before; only a stuck one reaches this.
-STUCK_S = 60
-
-
-class Failure(Exception):
-    pass
 
 
 def skip_unless_ready():
@@ -50,24 +44,13 @@ def skip_unless_ready():
         sys.exit(77)
 
 
-def poll(seconds, probe, *args):
-    """Calls probe until it gives something true or seconds have passed;
-    gives the last answer."""
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = probe(*args)
-        if answer or time.monotonic() >= deadline:
-            return answer
-        time.sleep(0.05)
-
-
 def walk(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from walk(child)
 
 
-class WaylandSession:
+class WaylandSession(DesktopSession):
     def __init__(self, program, scale=1):
         self.work = tempfile.mkdtemp(prefix="kobant-wayland.")
         os.chmod(self.work, 0o755)
@@ -153,13 +136,6 @@ class WaylandSession:
             raise Failure(f"{argv[0]} failed: {result.stderr.decode(errors='replace')}")
         return result
 
-    def log(self, name):
-        try:
-            with open(os.path.join(self.work, name + ".log"), errors="replace") as log:
-                return log.read()
-        except OSError:
-            return ""
-
     def start(self):
         self.spawn("sway", ["sway", "-c", os.path.join(self.work, "sway.conf")],
                    {"WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1",
@@ -219,44 +195,11 @@ class WaylandSession:
         env.update(extra_env or {})
         self.program_pid = self.spawn("program", [self.program], env).pid
 
-    def program_running(self):
-        process = self.processes.get("program")
-        return process is not None and process.poll() is None
-
-    def program_status(self, seconds):
-        try:
-            return self.processes["program"].wait(seconds)
-        except subprocess.TimeoutExpired:
-            return None
-
     def stop(self):
         if self.input:
             self.input.close()
             self.input = None
-        for name in ["program", "wayvnc", "sway"]:
-            process = self.processes.get(name)
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(2)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        for pid in self.marked_processes():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
-
-    def marked_processes(self):
-        mark = b"KOBANT_E2E_SESSION=" + self.work.encode()
-        for environ in glob.glob("/proc/[0-9]*/environ"):
-            try:
-                with open(environ, "rb") as f:
-                    if mark in f.read().split(b"\0"):
-                        yield int(environ.split("/")[2])
-            except OSError:
-                pass
+        self.end_processes(["program", "wayvnc", "sway"])
 
     # -- the compositor's view ---------------------------------------------
 
@@ -331,11 +274,6 @@ class WaylandSession:
     def pointer_to(self, x, y):
         self.input.move(int(x * self.pixel_scale), int(y * self.pixel_scale))
 
-    def glide(self, x0, y0, x1, y1, steps=8):
-        for step in range(1, steps + 1):
-            self.pointer_to(x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps)
-            time.sleep(0.02)
-
     def press(self, button=1):
         time.sleep(0.05)
         self.input.press(button)
@@ -345,15 +283,6 @@ class WaylandSession:
         self.input.release(button)
         time.sleep(0.05)
 
-    def click(self, x, y):
-        self.pointer_to(x, y)
-        self.press()
-        self.release()
-
     def key(self, combo):
         self.input.key(combo)
         time.sleep(0.02)
-
-    def type(self, text):
-        for char in text:
-            self.key(char)

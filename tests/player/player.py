@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a player does and sees on the Wayland desktop, in the words of the
-game: the board read cell by cell from screenshots, exactly against the
-program's own pictures; the pointer's picture; the menu, the settings dialog
-and the message boxes.
+"""What a player does and sees, in the words of the game, on either desktop:
+the board read cell by cell from screenshots, exactly against the program's
+own pictures; the pointer's picture; the menu, the settings dialog and the
+message boxes. The desktop is a backend behind these verbs: X11 (Xvfb and
+openbox, input through XTEST) or Wayland (headless sway, input through
+wayvnc's RFB), chosen by KOBANT_DESKTOP ("x11" or "wayland", the default;
+on X11 KOBANT_WINDOW_MANAGER is "openbox", the default, or "none"), so that
+one scenario plays on both.
 
-A board reads as its rows separated by blanks, one letter a cell:
-  P peg   o hole   s sunken hole (peg lifted)   r raised hole
+A board reads as its rows separated by blanks, one letter a cell, in the
+letters of every test (tests/support/BoardText.h):
+  o peg   . hole   @ sunken hole (peg lifted)   ^ raised hole
   ? anything else, however close to one of these."""
 
 import base64
@@ -18,15 +23,17 @@ import tarfile
 import time
 import traceback
 
+from checks import Failure, check, poll
 from screen_pixels import read_ppm, read_xpm
-from wayland_session import STUCK_S, Failure, WaylandSession, poll, skip_unless_ready
+
+from checks import STUCK_S
+
+# What a scenario takes from here.
+__all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "STUCK_S", "Failure", "Player", "check", "poll", "run", "solved_game"]
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
-LETTERS = {"pin32": "P", "non": "o", "curpin": "s", "ok": "r"}
-
-
-def check(what):
-    print("== " + what, flush=True)
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "accessible_reader.py")
+LETTERS = {"pin32": "o", "non": ".", "curpin": "@", "ok": "^"}
 
 
 def solved_game(here):
@@ -41,11 +48,12 @@ def solved_game(here):
 class Player:
     def __init__(self, session, resources):
         self.s = session
-        self.resources = resources
+        self.resources = os.path.abspath(resources)
         self.scale = session.scale
         self.pictures = {name: read_xpm(os.path.join(resources, name + ".xpm")).scaled(self.scale)
                          for name in list(LETTERS) + ["pindrag"]}
         self.cols = 5
+        self.cursor = 1  # the board's cell cursor, where the keys left it
         self.shot = None
         self.shot_path = None
         self.shots = 0
@@ -53,7 +61,10 @@ class Player:
 
     # -- the main window ------------------------------------------------------
 
-    def open_main_window(self, board_w, board_h, extra_env=None):
+    def open_main_window(self, board_w, board_h, extra_env=None, accessibility=False):
+        """accessibility: the accessibility bus runs before the program
+        starts, as on a desktop with a screen reader on."""
+        self.s.accessibility = accessibility
         self.s.start()
         self.s.start_program(extra_env)
         node = poll(STUCK_S, self.s.focused_window_titled, "Kobant")
@@ -79,6 +90,14 @@ class Player:
         if not poll(STUCK_S, sized):
             raise Failure(f"the main window is {self.win_w}x{self.win_h - self.menu_h} below the menu bar,"
                           f" expected {w}x{h}")
+        self.expect_size_fixed("main window")
+
+    def expect_size_fixed(self, what):
+        """The main window tells a window manager it can be neither smaller
+        nor larger than it is (where the desktop lets a client say so)."""
+        fault = self.s.size_not_fixed(self.read_main())
+        if fault:
+            raise Failure(f"the {self.win_w}x{self.win_h} {what} can be resized: {fault}")
 
     # -- screenshots and cells ------------------------------------------------
 
@@ -114,6 +133,7 @@ class Player:
         lifted peg, which then covers the cell exactly."""
         x, y = self.cell_origin(cell)
         seen = self.shot.crop(self.px(x), self.px(y), self.px(CELL), self.px(CELL))
+        carried = carried and self.s.shots_show_pointer
         for name, letter in LETTERS.items():
             shown = self.pictures[name].over(background)
             if seen == (self.lifted_over(shown) if carried else shown):
@@ -127,15 +147,20 @@ class Player:
                         for row in range(rows))
 
     def board_shows(self, name, wanted, carried_at=None):
+        """carried_at: the cell where the pointer carries the lifted peg,
+        seen in the shot where shots show the pointer, else asked of it."""
         self.shoot(name)
         self.seen = self.board_state(len(wanted.split()), carried_at)
+        if carried_at and not self.s.shots_show_pointer and not self.pointer_carries_peg(name, None):
+            self.seen += " (the pointer not the lifted peg)"
         # Kept for the reader of a failure.
         self.readings.append(f"{os.path.basename(self.shot_path)}: {self.seen}")
         return self.seen == wanted
 
     def expect_board(self, name, wanted, what, carried_at=None):
-        """With no button held the pointer is parked first, off the board."""
-        if not self.s.input.buttons and self.s.input.x < 1279:
+        """Where shots show the pointer, with no button held it is parked
+        first, off the board."""
+        if self.s.shots_show_pointer and not self.s.input.buttons and self.s.input.x < 1279:
             self.park()
         if not poll(STUCK_S, self.board_shows, name, wanted, carried_at):
             raise Failure(f"{what}: the board reads '{self.seen}', expected '{wanted}' (see {self.shot_path})")
@@ -143,7 +168,9 @@ class Player:
     # -- the pointer's picture -------------------------------------------------
     # The headless compositor draws the pointer into every screenshot, so
     # what lies under it is known from elsewhere: the picture the cell should
-    # show, or a shot taken with the pointer parked away.
+    # show, or a shot taken with the pointer parked away. An X server leaves
+    # it out of screenshots and tells it whole instead; reference is then
+    # not needed.
 
     def park(self):
         """The pointer to the output's far corner, off everything read."""
@@ -162,6 +189,8 @@ class Player:
     def pointer_carries_peg(self, name, reference):
         """The lifted peg at the pointer, over what reference (a shot with the
         pointer parked) shows there."""
+        if not self.s.shots_show_pointer:
+            return self.s.pointer_is(os.path.join(self.resources, "pindrag.xpm"))
         self.shoot(name)
         x, y = self.pointer_xy()
         return self.pointer_region(self.shot, x, y) == self.lifted_over(self.pointer_region(reference, x, y))
@@ -176,6 +205,8 @@ class Player:
 
     def pointer_over_peg(self, name):
         """The pointer's picture over a peg, the pointer at the cell's centre."""
+        if not self.s.shots_show_pointer:
+            return self.s.pointer_picture()
         self.shoot(name)
         return self.pointer_region(self.shot, *self.pointer_xy())
 
@@ -201,6 +232,20 @@ class Player:
         self.hold_cell_over(source, target)
         self.s.release()
 
+    def cursor_keys(self, source, target):
+        """The arrow keys that take the cell cursor from cell source to cell
+        target: rows first, then columns."""
+        row, col = divmod(source - 1, self.cols)
+        to_row, to_col = divmod(target - 1, self.cols)
+        return (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+                + ["Right"] * (to_col - col) + ["Left"] * (col - to_col))
+
+    def cursor_to(self, cell):
+        """The arrow keys that take the cell cursor to cell."""
+        for key in self.cursor_keys(self.cursor, cell):
+            self.s.key(key)
+        self.cursor = cell
+
     def outside_window(self):
         self.read_main()
         return self.main_x + self.win_w + 80, self.main_y + self.win_h // 2
@@ -208,8 +253,13 @@ class Player:
     # -- menus and windows -----------------------------------------------------
 
     def focus_main_window(self):
+        """A desktop without a window manager gives the keyboard to nothing:
+        a click on a part of the strip that does nothing gives it back, as a
+        player would."""
+        self.read_main()
+        self.s.give_keyboard(self.main_x + self.win_w - 3, self.main_y + self.menu_h + STRIP - 3)
         if not poll(STUCK_S, self.s.focused_window_titled, "Kobant"):
-            raise Failure(f"the compositor left the keyboard away from the main window: {self.s.windows_now()}")
+            raise Failure(f"the desktop left the keyboard away from the main window: {self.s.windows_now()}")
 
     def menu_region(self, shot):
         """Below the menu's title, where its popup opens."""
@@ -217,13 +267,35 @@ class Player:
                          self.px(min(60, self.win_w)), self.px(STRIP))
 
     def open_game_menu(self):
+        """Waits for the menu, so that a loaded machine's late popup cannot
+        miss the key meant for it: an X server tells the popup's window;
+        a compositor's tree does not hold it, so its shots tell it."""
         self.focus_main_window()
         self.read_main()
+        if self.s.tells_menu_open:
+            pressed = time.monotonic()
+            self.s.key("alt+g")
+            if not poll(STUCK_S, self.s.menu_open):
+                self.shoot("no-menu")
+                raise Failure(f"alt+g opened no menu: no popup of the program is on the screen (see {self.shot_path});"
+                              f" {self.s.windows_now()}")
+            self.tell_if_late("alt+g: the menu", pressed)
+            return
         before = self.menu_region(self.shoot("menu-closed"))
+        pressed = time.monotonic()
         self.s.key("alt+g")
         if not poll(STUCK_S, lambda: self.menu_region(self.shoot("menu")) != before):
             raise Failure(f"alt+g opened no menu: the region below the title is as before (see {self.shot_path});"
                           f" {self.s.windows_now()}")
+        self.tell_if_late("alt+g: the menu", pressed)
+
+    @staticmethod
+    def tell_if_late(what, since):
+        """A past failure could not tell a late menu from a lost key: what
+        comes a second or more late says so."""
+        took_ms = round((time.monotonic() - since) * 1000)
+        if took_ms >= 1000:
+            print(f"   {what} took {took_ms} ms to open")
 
     def menu_command(self, key):
         self.open_game_menu()
@@ -235,6 +307,21 @@ class Player:
         if not self.dialog:
             raise Failure(f"alt+g, o opened no window titled 設定 with the keyboard: {self.s.windows_now()}")
         return self.dialog
+
+    def open_settings_placed(self):
+        """The settings dialog, 319 x 189, where this desktop places it."""
+        self.s.before_dialog(self)
+        self.open_settings()
+        self.dialog = self.s.expect_dialog_placed(self, self.dialog, (319, 189))
+        return self.dialog
+
+    def give_dialog_keyboard(self):
+        """Back to the settings dialog after its warning closes: without a
+        window manager a click on a part of it that does nothing."""
+        x, y, w, _ = self.s.client_rect(self.dialog)
+        self.s.give_keyboard(x + w - 20, y + 10)
+        if not poll(STUCK_S, self.s.focused_window_titled, "設定"):
+            raise Failure(f"the settings dialog did not get the keyboard back from the warning: {self.s.windows_now()}")
 
     def enter_board_size(self, w, h):
         self.s.type(str(w))
@@ -268,6 +355,30 @@ class Player:
         if not poll(STUCK_S, lambda: not self.s.window_titled("KOBANT")):
             raise Failure(f"Enter did not close the message box: {self.s.windows_now()}")
 
+    # -- what a screen reader hears ----------------------------------------------
+
+    def cell_name(self, cell):
+        """Cell's name as the board gives it to a screen reader."""
+        row, col = divmod(cell - 1, self.cols)
+        return f"行 {row + 1} 列 {col + 1}"
+
+    def reader_listening(self, seconds):
+        """A listener to the program's focus events, started now: the
+        events it heard are reader_heard()."""
+        self.s.spawn("heard", ["/usr/bin/python3", "-u", READER, "listen", str(seconds)])
+        if not poll(STUCK_S, lambda: "listening" in self.s.log("heard")):
+            raise Failure("the accessibility listener did not start: " + self.s.log("heard"))
+
+    def reader_heard(self):
+        """The focus events heard so far, "NAME | DESCRIPTION" each."""
+        return [line[len("focus "):] for line in self.s.log("heard").splitlines() if line.startswith("focus ")]
+
+    def reader(self, *args):
+        """accessible_reader.py's answer to a command, or None when what was
+        asked for is not there."""
+        result = self.s.run(["/usr/bin/python3", READER] + [str(arg) for arg in args], check=False)
+        return result.stdout.decode().strip() if result.returncode == 0 else None
+
     # -- the program's work ------------------------------------------------------
 
     def program_cpu(self):
@@ -294,6 +405,27 @@ class Player:
         print(f"   idle after: {wakeups} wake-ups, {busy_ms} ms of CPU in 2 s")
 
 
+def open_desktop(program, scale):
+    """The desktop KOBANT_DESKTOP names, or the test is skipped (ctest's
+    code 77) where its tools are missing; CI has them all and fails on a skip."""
+    desktop = os.environ.get("KOBANT_DESKTOP", "wayland")
+    if desktop == "x11":
+        import x11_desktop
+        if scale != 1:
+            print("SKIP: the X11 desktop has no output scale")
+            sys.exit(77)
+        window_manager = os.environ.get("KOBANT_WINDOW_MANAGER", "openbox")
+        x11_desktop.skip_unless_ready(window_manager)
+        return x11_desktop.X11Desktop(program, window_manager)
+    if desktop == "wayland":
+        import wayland_desktop
+        import wayland_session
+        wayland_session.skip_unless_ready()
+        return wayland_desktop.WaylandDesktop(program, scale)
+    print(f"KOBANT_DESKTOP is {desktop!r}, not x11 or wayland", file=sys.stderr)
+    sys.exit(2)
+
+
 def print_readings(player):
     """The last boards read and the board at the failure, for the reader of
     the test's output."""
@@ -316,13 +448,12 @@ def print_readings(player):
 
 
 def run(test, scale=1):
-    """Runs test(player, args) on a session of its own: PROGRAM RESOURCES
+    """Runs test(player, args) on a desktop of its own: PROGRAM RESOURCES
     [ARGS...] from the command line; keeps the shots and logs of a failure."""
     if len(sys.argv) < 3:
         print(f"usage: {sys.argv[0]} PROGRAM RESOURCES [ARGS...]", file=sys.stderr)
         sys.exit(2)
-    skip_unless_ready()
-    session = WaylandSession(sys.argv[1], scale)
+    session = open_desktop(sys.argv[1], scale)
     player = Player(session, sys.argv[2])
     ok = False
     try:
@@ -345,7 +476,7 @@ def run(test, scale=1):
         elif ok:
             print(f"Screenshots and logs kept in {session.work}")
         else:
-            for name in ("program", "sway", "wayvnc"):
+            for name in session.processes:
                 log = session.log(name)
                 if log:
                     print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A whole game without a mouse on a real Wayland compositor: the keys
-through the compositor's virtual keyboard, the board read from screenshots.
+"""A whole game without a mouse, on X11 or a Wayland compositor: the keys
+through the desktop's own input, the board read from screenshots.
 The arrow keys move the cell cursor, Space or Enter picks up and drops,
 Escape puts a held peg back, the menu's access keys take a jump back.
 
@@ -9,9 +9,9 @@ Usage: play_keys_test.py PROGRAM RESOURCES"""
 
 import os
 
-from wayland_player import Failure, check, run, solved_game
+from player import Failure, check, run, solved_game
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
 
 def board_text(board):
@@ -21,30 +21,20 @@ def board_text(board):
 def test(p, _args):
     p.open_main_window(190, 226)
     p.expect_board("start", NEW_BOARD, "first board")
-    cursor = [1]
-
-    def cursor_to(cell):
-        row, col = divmod(cursor[0] - 1, 5)
-        to_row, to_col = divmod(cell - 1, 5)
-        keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
-                + ["Right"] * (to_col - col) + ["Left"] * (col - to_col))
-        for key in keys:
-            p.s.key(key)
-        cursor[0] = cell
 
     check("the board has the keyboard from the start; Space picks a peg up, Escape puts it back")
-    cursor_to(3)
+    p.cursor_to(3)
     p.s.key("space")
-    p.expect_board("held", "oPsPP PPPPP PPPPP PPPPP PPPPP", "the peg of 3 held by the keys")
+    p.expect_board("held", ".o@oo ooooo ooooo ooooo ooooo", "the peg of 3 held by the keys")
     p.s.key("Escape")
     p.expect_board("put-back", NEW_BOARD, "after Escape")
 
     check("a jump by the keys, taken back through the menu's access keys")
     p.s.key("space")
-    cursor_to(1)
-    p.expect_board("carried", "rPsPP PPPPP PPPPP PPPPP PPPPP", "the peg of 3 carried to hole 1")
+    p.cursor_to(1)
+    p.expect_board("carried", "^o@oo ooooo ooooo ooooo ooooo", "the peg of 3 carried to hole 1")
     p.s.key("Return")
-    p.expect_board("jumped", "PooPP PPPPP PPPPP PPPPP PPPPP", "after the jump 3 -> 1")
+    p.expect_board("jumped", "o..oo ooooo ooooo ooooo ooooo", "after the jump 3 -> 1")
     p.menu_command("u")
     p.expect_board("taken-back", NEW_BOARD, "after take-back")
     p.focus_main_window()
@@ -53,16 +43,16 @@ def test(p, _args):
     jumps = solved_game(os.path.dirname(os.path.abspath(__file__)))
     board = list(NEW_BOARD.replace(" ", ""))
     for n, (source, target) in enumerate(jumps, 1):
-        cursor_to(source)
+        p.cursor_to(source)
         p.s.key("space")
-        cursor_to(target)
+        p.cursor_to(target)
         p.s.key("Return")
-        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = "o", "o", "P"
+        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
         if n < len(jumps):
             p.expect_board(f"jump-{n}", board_text(board), f"after jump {n}, {source} -> {target}")
     p.expect_message_box("after the winning jump")
     p.close_message_box()
-    p.expect_board("won", "ooooo ooooo ooPoo ooooo ooooo", "the won board")
+    p.expect_board("won", "..... ..... ..o.. ..... .....", "the won board")
     if not p.s.program_running():
         raise Failure("the program ended")
 

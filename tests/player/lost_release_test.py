@@ -1,25 +1,34 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Drags whose release the program never sees, on a real Wayland
-compositor: the window sent to another workspace or hidden while the button
-is held, the pointer taken by a screen locker, the release over another
-client's window, the window closed by the compositor. Each must leave the
-board exactly as before the press, the pointer normal and the program idle;
-a closed window ends the program as its close box does.
+"""Drags whose release the program never sees. On either desktop a menu
+opened mid-drag takes the release. On X11 the window manager minimises the
+window or switches to another desktop while the button is held. On a
+Wayland compositor the window is sent to another workspace or hidden, a
+screen locker takes the pointer, the release lands over another client's
+window, or the compositor closes the window. Each must leave the board
+exactly as before the press, the pointer normal and the program idle; a
+closed window ends the program as its close box does.
 
 Usage: lost_release_test.py PROGRAM RESOURCES WAY
-WAY: workspace, workspace-key, scratchpad, lock, menu, other-client, close or
-busy-compositor (not a lost release: a compositor slow to answer frames must
-not make one)."""
+WAY: menu; on X11 minimise or desktop; on Wayland workspace, workspace-key,
+scratchpad, lock, other-client, close or busy-compositor (not a lost
+release: a compositor slow to answer frames must not make one)."""
 
 import os
 import signal
 import time
 
-from wayland_player import Failure, check, poll, run
-from wayland_session import STUCK_S
+from player import STUCK_S, Failure, check, poll, run
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
+# The ways a key of the desktop's own takes the window away and back: what
+# is checked, the key there, the key back, where the button is let go.
+AWAY_BY_KEY = {
+    "desktop": ("the window manager's key for the next desktop pressed while a peg is held",
+                "ctrl+alt+Right", "ctrl+alt+Left", "the next desktop"),
+    "workspace-key": ("the compositor's key for workspace 2 pressed while a peg is held, the button let go,"
+                      " back by its key", "super+2", "super+1", "workspace 2"),
+}
 
 
 def test(p, args):
@@ -30,34 +39,48 @@ def test(p, args):
     time.sleep(0.1)
     normal = p.pointer_over_peg("normal-pointer")
     main = p.s.window_titled("Kobant")
-    criteria = f"[con_id={main['id']}]"
+    criteria = f"[con_id={main['id']}]" if p.s.shots_show_pointer else None
 
     def hold_13_over_1():
         p.hold_cell_over(13, 1)
-        p.expect_board("held", "rPPPP PPPPP PPsPP PPPPP PPPPP", "the peg of 13 held over 1", carried_at=1)
+        p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo", "the peg of 13 held over 1", carried_at=1)
 
     # The window goes away while the peg is held, the button is let go
     # there, and the window comes back.
     def away_while_held(leave, still_shown, let_go_where, come_back):
         hold_13_over_1()
+        pressed = time.monotonic()
         leave()
         if not poll(STUCK_S, lambda: not p.s.window_titled("Kobant")):
-            raise Failure(still_shown)
+            raise Failure(f"{still_shown}: {p.s.windows_now()}")
+        # Each time is kept: a past failure could not tell a slow window
+        # manager from a lost key.
+        print(f"   the window left the screen {round((time.monotonic() - pressed) * 1000)} ms later;"
+              f" {p.s.windows_now()}")
         p.s.release()
         p.expect_idle(let_go_where)
         come_back()
+        if not poll(STUCK_S, p.s.window_titled, "Kobant"):
+            raise Failure(f"the window did not come back: {p.s.windows_now()}")
 
-    if way == "workspace":
+    if way == "minimise":
+        check("the window minimised while a peg is held, the button let go, the window brought back")
+        away_while_held(lambda: p.s.xdotool("windowminimize", main),
+                        "the window manager did not minimise the window",
+                        "the button let go while the window is minimised",
+                        lambda: p.s.xdotool("windowactivate", main))
+    elif way in AWAY_BY_KEY:
+        what, away, back, where = AWAY_BY_KEY[way]
+        check(what)
+        away_while_held(lambda: p.s.key(away), f"{away} left the window on the screen",
+                        f"the button let go on {where}", lambda: p.s.key(back))
+    elif way == "workspace":
         check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
         away_while_held(lambda: p.s.command(f"{criteria} move container to workspace number 2"),
                         "the window is still shown after its move to workspace 2",
                         "the button let go while the window is away",
                         lambda: (p.s.command(f"{criteria} move container to workspace number 1"),
                                  p.s.command(f"{criteria} focus")))
-    elif way == "workspace-key":
-        check("the compositor's key for workspace 2 pressed while a peg is held, the button let go, back by its key")
-        away_while_held(lambda: p.s.key("super+2"), "super+2 left the window on the screen",
-                        "the button let go on workspace 2", lambda: p.s.key("super+1"))
     elif way == "menu":
         check("the menu opened by alt+g while a peg is held, the button let go over it, Escape")
         hold_13_over_1()
@@ -123,7 +146,7 @@ def test(p, args):
         finally:
             os.kill(sway.pid, signal.SIGCONT)
         p.s.release()
-        p.expect_board("landed", "PPPPP PoPPP PPoPP PPPPP PPPPP", "the jump 13 -> 1 after the compositor's pause")
+        p.expect_board("landed", "ooooo o.ooo oo.oo ooooo ooooo", "the jump 13 -> 1 after the compositor's pause")
         p.expect_idle("after the jump")
         return
     elif way == "close":
@@ -146,7 +169,7 @@ def test(p, args):
     check("the peg is back, the pointer normal, the program idle")
     p.pointer_to_cell(1)
     time.sleep(0.1)
-    if p.board_shows("pointer-back", "oPPPP PPPPP PPPPP PPPPP PPPPP", carried_at=1):
+    if p.board_shows("pointer-back", ".oooo ooooo ooooo ooooo ooooo", carried_at=1):
         raise Failure(f"the pointer over the board still carries the lifted peg (see {p.shot_path})")
     p.expect_board("back", NEW_BOARD, f"after the drag ({way})")
     p.pointer_to_cell(13)
@@ -154,10 +177,13 @@ def test(p, args):
     p.expect_pointer_back(normal, f"after the drag ({way})")
     p.expect_idle(f"after the drag ({way})")
 
+    # The buttons are up by the time the drag watch asks, but the release may
+    # still wait in the program's queue: the watch must not put back a peg
+    # whose drop is on its way.
     check("the next jumps land, each taken back and played again")
-    for round_ in range(1, 4):
+    for round_ in range(1, 6):
         p.drag_cell(13, 1)
-        p.expect_board(f"jump-{round_}", "PPPPP PoPPP PPoPP PPPPP PPPPP", f"jump {round_} of 13 -> 1")
+        p.expect_board(f"jump-{round_}", "ooooo o.ooo oo.oo ooooo ooooo", f"jump {round_} of 13 -> 1")
         p.menu_command("u")
         p.expect_board(f"taken-back-{round_}", NEW_BOARD, f"take-back {round_}")
 

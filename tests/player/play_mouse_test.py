@@ -1,24 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the real program on a real Wayland compositor as a player would:
-only the mouse and keyboard through the compositor's virtual devices, only
-screenshots to see the result. At scale 1 a cell is 32 px, the gap 5 px,
-the strip 36 px, as on X11.
+"""Plays the real program as a player would, on X11 with a window manager
+or none, or on a Wayland compositor: only the mouse and keyboard through
+the desktop's own input, only screenshots and the pointer's picture to see
+the result. A cell is 32 px, the gap 5 px, the strip 36 px.
 
 Usage: play_mouse_test.py PROGRAM RESOURCES"""
 
 import os
 import time
 
-from wayland_player import Failure, check, poll, run, solved_game
-from wayland_session import OUTPUT, STUCK_S
+from player import STUCK_S, Failure, check, poll, run, solved_game
 
-NEW_BOARD = "oPPPP PPPPP PPPPP PPPPP PPPPP"
-AFTER_JUMP = "PPPPP PoPPP PPoPP PPPPP PPPPP"
+NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
+AFTER_JUMP = "ooooo o.ooo oo.oo ooooo ooooo"
 
 
 def test(p, _args):
-    check("the window opens natively with a full board but for the hole in cell 1")
+    check("the window opens with a full board but for the hole in cell 1")
     p.open_main_window(190, 226)
     p.expect_board("start", NEW_BOARD, "first board")
     seconds_zero = p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21)
@@ -30,7 +29,7 @@ def test(p, _args):
     normal = p.pointer_over_peg("normal-pointer")
     p.hold_cell_over(13, 1)
     # The lifted peg covers cell 1 exactly, over its raised hole.
-    p.expect_board("hover", "rPPPP PPPPP PPsPP PPPPP PPPPP",
+    p.expect_board("hover", "^oooo ooooo oo@oo ooooo ooooo",
                    "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else",
                    carried_at=1)
     p.s.release()
@@ -41,7 +40,7 @@ def test(p, _args):
     p.hold_cell_over(3, None)
     x0, y0 = p.cell_centre(3)
     p.s.glide(x0, y0, *p.outside_window())
-    p.expect_board("outside-held", "PPsPP PoPPP PPoPP PPPPP PPPPP", "the peg of 3 held outside the window")
+    p.expect_board("outside-held", "oo@oo o.ooo oo.oo ooooo ooooo", "the peg of 3 held outside the window")
     p.expect_pointer_carries_peg("outside the window", parked)
     p.s.release()
     p.expect_pointer_not_peg("after letting go outside the window", parked)
@@ -50,7 +49,7 @@ def test(p, _args):
     check("a peg let go over the toolbar strip goes back")
     p.hold_cell_over(3, None)
     p.s.glide(x0, y0, p.main_x + 150, p.main_y + p.menu_h + 18)
-    p.expect_board("strip-held", "PPsPP PoPPP PPoPP PPPPP PPPPP", "the peg of 3 held over the strip")
+    p.expect_board("strip-held", "oo@oo o.ooo oo.oo ooooo ooooo", "the peg of 3 held over the strip")
     p.expect_pointer_carries_peg("over the strip", parked)
     p.s.release()
     p.expect_pointer_not_peg("after letting go over the strip", parked)
@@ -62,43 +61,22 @@ def test(p, _args):
     check("a peg dropped on a hole it cannot jump to goes back")
     p.drag_cell(3, 7)
     p.expect_board("refused", AFTER_JUMP, "after dropping the peg of cell 3 on hole 7")
+    p.pointer_to_cell(1)
+    time.sleep(0.1)
+    p.expect_pointer_back(normal, "after a refused drop")
 
     check("take-back puts the jump back")
     p.menu_command("u")
     p.expect_board("taken-back", NEW_BOARD, "after take-back")
 
-    check("the settings dialog opens where the compositor places it")
-    # Moved off the screen's centre, where sway puts a new dialog, so that
-    # the two places differ.
-    main = p.s.window_titled("Kobant")
-    p.s.command(f"[con_id={main['id']}] move position 100 100")
-    if not poll(STUCK_S, lambda: p.read_main()["rect"]["x"] == 100):
-        raise Failure("sway did not move the main window")
-    dialog = p.open_settings()
-
-    # A Wayland client cannot place its windows: not 20 px right of and
-    # below the main window as on X11, but centred on the output by sway,
-    # which a loaded machine sees it do a little after the dialog shows.
-    def placed():
-        node = p.s.window_titled("設定") or dialog
-        x, y, w, h = p.s.client_rect(node)
-        centred = max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) <= 2
-        return (node, x, y, w, h) if centred and (w, h) == (319, 189) else None
-    if not poll(STUCK_S, placed):
-        dialog = p.s.window_titled("設定") or dialog
-        x, y, w, h = p.s.client_rect(dialog)
-        if (w, h) != (319, 189):
-            raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
-        raise Failure(f"the dialog lies at {x},{y}, not centred on the {OUTPUT[0]}x{OUTPUT[1]} output")
-    dialog = placed()[0]
-    if dialog["type"] != "floating_con":
-        raise Failure(f"the settings dialog is a {dialog['type']}, not a floating dialog")
+    check("the settings dialog opens where the desktop places it")
+    p.open_settings_placed()
     p.shoot("settings")
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")
     p.s.key("Escape")
     if not poll(STUCK_S, lambda: not p.s.window_titled("設定")):
-        raise Failure("Escape left the settings dialog open")
+        raise Failure(f"Escape left the settings dialog open: {p.s.windows_now()}")
     p.expect_client_size(190, 226)
     p.expect_board("cancelled", NEW_BOARD, "after cancelling the settings")
 
@@ -110,40 +88,39 @@ def test(p, _args):
     if not p.s.window_titled("設定"):
         raise Failure("the settings dialog closed after refusing a width of 000")
     p.close_message_box()
-    if not poll(STUCK_S, p.s.focused_window_titled, "設定"):
-        raise Failure("the settings dialog did not get the keyboard back from the warning")
+    p.give_dialog_keyboard()
     p.enter_board_size(7, 3)
     p.cols = 7
     p.expect_client_size(264, 152)
-    p.expect_board("seven-by-three", "oPPPPPP PPPPPPP PPPPPPP", "new 7 x 3 board")
+    p.expect_board("seven-by-three", ".oooooo ooooooo ooooooo", "new 7 x 3 board")
 
     check("a jump on the 7 x 3 board starts the clock; the start button gives a fresh board")
     p.drag_cell(15, 1)
-    p.expect_board("seven-jump", "PPPPPPP oPPPPPP oPPPPPP", "after the jump 15 -> 1")
+    p.expect_board("seven-jump", "ooooooo .oooooo .oooooo", "after the jump 15 -> 1")
 
     def clock_moved():
         p.shoot("seconds")
         return p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero
     if not poll(STUCK_S, clock_moved):
-        raise Failure(f"the seconds still show 0 three seconds after the first pick-up (see {p.shot_path})")
+        raise Failure(f"the seconds still show 0 {STUCK_S} s after the first pick-up (see {p.shot_path})")
     p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
-    p.expect_board("restarted", "oPPPPPP PPPPPPP PPPPPPP", "after the start button")
+    p.expect_board("restarted", ".oooooo ooooooo ooooooo", "after the start button")
     if p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero:
         raise Failure(f"the seconds do not show 0 after the start button (see {p.shot_path})")
 
     check("a stuck game on 4 x 1 ends with its message and locks the board")
     p.new_board(4, 1, 153, 78)
-    p.expect_board("four-by-one", "oPPP", "new 4 x 1 board")
+    p.expect_board("four-by-one", ".ooo", "new 4 x 1 board")
     p.drag_cell(3, 1)
     p.expect_message_box("after the last jump of a stuck game")
     p.close_message_box()
-    p.expect_board("stuck", "PooP", "the stuck board")
+    p.expect_board("stuck", "o..o", "the stuck board")
     p.park()
     parked = p.shoot("parked-stuck")
     p.hold_cell_over(1, None)
     p.s.glide(*p.cell_centre(1), *p.outside_window())
     time.sleep(0.3)  # a pick-up would show within a frame or two
-    if not p.board_shows("locked-held", "PooP"):
+    if not p.board_shows("locked-held", "o..o"):
         raise Failure(f"the peg of a finished game could be picked up (see {p.shot_path})")
     if p.pointer_carries_peg("locked-pointer", parked):
         raise Failure(f"the pointer took the peg of a finished game (see {p.shot_path})")
@@ -156,13 +133,13 @@ def test(p, _args):
     board = list(NEW_BOARD.replace(" ", ""))
     for n, (source, target) in enumerate(jumps, 1):
         p.drag_cell(source, target)
-        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = "o", "o", "P"
+        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
         if n < len(jumps):
             wanted = " ".join("".join(board[r * 5:r * 5 + 5]) for r in range(5))
             p.expect_board(f"won-{n}", wanted, f"after jump {n}, {source} -> {target}")
     p.expect_message_box("after the winning jump")
     p.close_message_box()
-    p.expect_board("won", "ooooo ooooo ooPoo ooooo ooooo", "the won board")
+    p.expect_board("won", "..... ..... ..o.. ..... .....", "the won board")
 
     check("the quit command ends the program with status 0")
     p.menu_command("x")
