@@ -88,7 +88,7 @@ std::string UsageText()
            "      --version  print the version and exit\n"
            "\n"
            "Qt's own options work too, among them -platform NAME, -display DISPLAY,\n"
-           "-style STYLE, -reverse, -qwindowgeometry GEOMETRY and -name NAME.\n"
+           "-style STYLE, -qwindowgeometry GEOMETRY and -name NAME.\n"
            "See kobant(6).\n";
 }
 

@@ -38,6 +38,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     startUp.Release();
     InstallQtJapanese(app);
+    // The board is numbered and laid out from the top left, and the strip
+    // reads start button, seconds, "秒": Qt's -reverse would mirror only
+    // half of that, so the windows stay left to right whatever it says.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     kobant::NameApplicationForReaders();
     // Japanese text everywhere in the proportional gothic the labels ask for,
     // not in a second face that font fallback would load beside it.

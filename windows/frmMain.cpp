@@ -146,6 +146,7 @@ void frmMain::BuildMenu()
     QMenuBar* bar = menuBar();
     menuKeys_ = new MenuBarKeys(*bar, *board_);
     menuGame_ = bar->addMenu(QStringLiteral("ゲーム(&G)"));
+    connect(menuGame_, &QMenu::aboutToShow, this, [this] { TellMenuOpened(*menuGame_); });
     menuStart_ = menuGame_->addAction(QStringLiteral("開始(&S)"));
     connect(menuStart_, &QAction::triggered, this, [this] {
         menuStart_Click();
@@ -274,6 +275,7 @@ void frmMain::SetWindowSize(float width, float height)
     scroller_->setVerticalScrollBarPolicy(tallToo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const int shownWidth = std::min(windowWidth + (tallToo ? bar : 0), room.width());
     const int shownHeight = std::min(clientHeight + (wide ? bar : 0), room.height());
+    sizeKeeper_.Renew();
     setFixedSize(shownWidth, menuPx + shownHeight);
 }
 

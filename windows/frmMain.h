@@ -8,10 +8,13 @@
 #include "toolkit/qt/controls/FormLabel.h"
 #include "toolkit/qt/controls/FormMenuItem.h"
 #include "toolkit/qt/controls/FormTimer.h"
+#include "toolkit/qt/desktop/FixedSizeKeeper.h"
 #include "toolkit/qt/desktop/MenuBarKeys.h"
 #include "toolkit/Random.h"
 
 #include <QMainWindow>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -74,6 +77,8 @@ private:
     void Tell(const std::string& text);
     void TellNewGame(std::string text);
     void TellSeconds();
+    void TellMenuOpened(const QMenu& menu);
+    void TellAfterFocus(std::function<void()> tell);
     void BuildStrip();
     void BuildMenu();
 
@@ -119,6 +124,7 @@ private:
     QAction* menuOption_ = nullptr;
     QAction* menuEnd_ = nullptr;
     MenuBarKeys* menuKeys_ = nullptr;
+    FixedSizeKeeper sizeKeeper_{*this};
 
     // A new game's notice waits for the window to be active again when a
     // dialog started it: readers speak the window first, and would cut it.

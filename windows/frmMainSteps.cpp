@@ -13,6 +13,7 @@
 #include "toolkit/qt/readers/ReaderNotice.h"
 
 #include <QEvent>
+#include <QMenu>
 
 #include <variant>
 
@@ -29,19 +30,28 @@ void frmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || toldWhenActive_.empty())
         return;
-    // After the notices of the focus the activation brings.
+    TellAfterFocus([this] {
+        if (!toldWhenActive_.empty())
+            Tell(std::string(toldWhenActive_));
+    });
+}
+
+void frmMain::TellAfterFocus(std::function<void()> tell)
+{
+    // After the notices of the focus that moves once the command is done
+    // (the start button's to the strip, the activation's back to the board),
+    // themselves sent a turn of the event loop after the move: readers speak
+    // the cursor's cell as it lands there, and would cut this short.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!toldWhenActive_.empty())
-                Tell(std::string(toldWhenActive_));
-        },
+        this, [this, tell = std::move(tell)] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); },
         Qt::QueuedConnection);
 }
 
 void frmMain::Report(const Outcome& what)
 {
     if (const auto* ended = std::get_if<outcome::Ended>(&what)) {
+        // Once a reader has taken the jump that ended the game (a second at most).
+        WaitForReadersToTakeLastNotice(*this, 1000);
         kobant::MsgBox(this, ended->message, MB_ICONINFORMATION);
         return;
     }
@@ -82,9 +92,20 @@ void frmMain::TellNewGame(std::string text)
         toldWhenActive_ = std::move(text);
         return;
     }
-    // After the new board's own notices, which readers speak as the cursor
-    // lands on it, so that this is not cut short by them.
-    QMetaObject::invokeMethod(this, [this, text = std::move(text)] { Tell(text); }, Qt::QueuedConnection);
+    TellAfterFocus([this, text = std::move(text)] { Tell(text); });
+}
+
+void frmMain::TellMenuOpened(const QMenu& menu)
+{
+    // Orca 43 reads a Qt menu's first command but not the menu's title (no
+    // Qt role is a menu to it), so the title follows once that is read.
+    QMetaObject::invokeMethod(
+        this,
+        [this, &menu] {
+            if (menu.isVisible())
+                TellReaders(*this, menu.title().remove(QLatin1Char('&')));
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::TellSeconds() { Tell(StepWords::Seconds(lblTime_.Caption())); }

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,38 @@ std::vector<std::string>& Told()
     return told;
 }
 
+// Whether the board's cells taking the focus are heard too, as "focus: NAME".
+bool& HearCellFocus()
+{
+    static bool hear = false;
+    return hear;
+}
+
 void Listen(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         Told().push_back(iface->text(QAccessible::Name).toStdString());
+    if (HearCellFocus() && event->type() == QAccessible::Focus && iface && iface->role() == QAccessible::Cell)
+        Told().push_back("focus: " + iface->text(QAccessible::Name).toStdString());
+}
+
+// A reader busy elsewhere: it asks for the first notice's words `firstMs`
+// after it is shown, and for every later one's `laterMs` after.
+void ReadNoticesLate(int firstMs, int laterMs)
+{
+    static int first = 0, later = 0, shown = 0;
+    first = firstMs, later = laterMs, shown = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || !iface || iface->role() != QAccessible::Notification)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        QTimer::singleShot(shown++ == 0 ? first : later, [id] {
+            if (QAccessibleInterface* notice = QAccessible::accessibleInterface(id))
+                Told().push_back("read: " + notice->text(QAccessible::Name).toStdString());
+        });
+    });
 }
 
 class ReaderNotices : public ::testing::Test {
@@ -48,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        HearCellFocus() = false;
         SetMessageBoxHook({});
         QAccessible::installUpdateHandler(previous_);
     }
@@ -57,8 +87,27 @@ protected:
         for (const Qt::Key key : keys)
             QTest::keyClick(frm.windowHandle(), key);
     }
+    // Every notice a step brings: some wait a turn of the event loop for the
+    // focus notices, themselves sent a turn after the focus moves.
+    static void Settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
     // To cell 13 from cell 1.
     void ToTheMiddle() { Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}); }
+    // A 3 × 1 board's one jump, 3 over 2 into 1, which ends the game, heard
+    // by a reader that reads each notice late (ReadNoticesLate).
+    void PlayTheOneJumpOfThreeByOne(int firstMs, int laterMs)
+    {
+        frm.game().settings.MaxPinWidth = 3;
+        frm.game().settings.MaxPinHeight = 1;
+        ASSERT_TRUE(frm.StartGame());
+        QCoreApplication::processEvents();
+        ReadNoticesLate(firstMs, laterMs);
+        Told().clear();
+        Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
+    }
     std::string TheBoardSays() const
     {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(frm.board())->focusChild();
@@ -123,8 +172,29 @@ TEST_F(ReaderNotices, ANewGameAfterTheBoardIsTold)
         Told().clear();
         start(frm);
         EXPECT_EQ(Told(), Told_{}) << "not before the new board's own notices";
-        QCoreApplication::processEvents();
+        Settle();
         EXPECT_EQ(Told(), Told_{"新しいゲームを始めました。5 行 5 列、穴は 行 1 列 1"});
+    }
+}
+
+TEST_F(ReaderNotices, ANewGameIsToldAfterTheCursorsCellFromTheMenuAndTheButtonAlike)
+{
+    struct Case {
+        const char* name;
+        void (*start)(frmMain&);
+    };
+    const Case cases[] = {{"menu", [](frmMain& window) { window.menuStart()->trigger(); }},
+                          {"button", [](frmMain& window) { window.btnStart()->click(); }}};
+    HearCellFocus() = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Told().clear();
+        c.start(frm);
+        Settle();
+        ASSERT_FALSE(Told().empty());
+        EXPECT_EQ(Told().back(), "新しいゲームを始めました。5 行 5 列、穴は 行 1 列 1") << "after every cell's focus";
+        EXPECT_EQ(std::count(Told().begin(), Told().end(), "focus: 行 1 列 1"), Told().size() - 1);
+        EXPECT_GE(Told().size(), 2u) << "the cursor's cell is told first";
     }
 }
 
@@ -133,12 +203,43 @@ TEST_F(ReaderNotices, TheLastJumpIsToldBeforeTheEndMessage)
     frm.game().settings.MaxPinWidth = 3;
     frm.game().settings.MaxPinHeight = 1;
     ASSERT_TRUE(frm.StartGame());
-    QCoreApplication::processEvents();
+    Settle();
     Told().clear();
     Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return});
     ASSERT_EQ(Told().size(), 3u);
     EXPECT_EQ(Told()[1], "行 1 列 1 に着地しました。行 1 列 2 のピンを取りました");
     EXPECT_EQ(Told()[2].rfind("box: おめでとうございます", 0), 0u) << Told()[2];
+}
+
+// Where the first of Told() to begin with `start` stands; Told().size() if none.
+std::ptrdiff_t At(const std::string& start)
+{
+    const auto found = std::find_if(Told().begin(), Told().end(),
+                                    [&](const std::string& told) { return told.rfind(start, 0) == 0; });
+    return found - Told().begin();
+}
+
+const std::string ReadPickUp = "read: 行 1 列 3 のピンを持ち上げました";
+const std::string ReadJump = "read: 行 1 列 1 に着地しました。行 1 列 2 のピンを取りました";
+
+// Orca 48 handles a window's arrival ahead of the notices queued before it:
+// the end message waits until a reader has asked for the last jump's words.
+TEST_F(ReaderNotices, TheEndMessageWaitsForAReaderToTakeTheLastJump)
+{
+    PlayTheOneJumpOfThreeByOne(50, 50);
+    ASSERT_TRUE(QTest::qWaitFor([] { return At("box: ") < std::ssize(Told()) && At(ReadJump) < std::ssize(Told()); }, 5000));
+    EXPECT_LT(At(ReadJump), At("box: おめでとうございます"));
+}
+
+// A reader that reads the pick-up's notice late, while the end message
+// waits: that read is no read of the last jump, and the wait goes on.
+TEST_F(ReaderNotices, AnEarlierNoticeReadLateDoesNotEndTheWait)
+{
+    PlayTheOneJumpOfThreeByOne(200, 400);
+    ASSERT_TRUE(QTest::qWaitFor([] { return At("box: ") < std::ssize(Told()) && At(ReadJump) < std::ssize(Told()); }, 5000));
+    ASSERT_LT(At(ReadPickUp), std::ssize(Told()));
+    EXPECT_LT(At(ReadPickUp), At(ReadJump));
+    EXPECT_LT(At(ReadJump), At("box: おめでとうございます"));
 }
 
 TEST_F(ReaderNotices, TTellsTheSecondsAndTheClockTellsNothing)

@@ -8,7 +8,7 @@
       lets the left button go at X,Y the moment the seconds reach COUNT;
       prints the count it saw then
   accessible_reader.py message
-      the text of the open message box titled KOBANT, one line a label
+      the text of the open message box titled KOBANT, as readers take it
   accessible_reader.py focus
       the board's focused cell: its name and its description
   accessible_reader.py board
@@ -91,13 +91,18 @@ def release_at(args):
     box = application and seconds_box(application)
     if box is None:
         return 1
-    deadline = time.monotonic() + 90
+    # However slowly a loaded machine counts, only a clock that stops for
+    # a minute ends the wait.
+    last, deadline = -1, time.monotonic() + 60
     while time.monotonic() < deadline:
         seen = int(box.description or 0)
         if seen >= count:
             pyatspi.Registry.generateMouseEvent(x, y, 'b1r')
             print(seen)
             return 0
+        if seen != last:
+            last, deadline = seen, time.monotonic() + 60
+    sys.stderr.write(f'the seconds stood at {last} for 60 s\n')
     return 1
 
 
@@ -106,11 +111,8 @@ def message(_args):
     for application in children(desktop):
         for window in children(application):
             if window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and window.name == PROGRAM:
-                labels = []
-                find(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and labels.append(a) and False)
-                for label in labels:
-                    text = label.queryText().getText(0, -1) if 'Text' in pyatspi.listInterfaces(label) else label.name
-                    print(text.replace('\r\n', '\n'))
+                # Readers take a box's text from its description.
+                print(window.description.replace('\r\n', '\n'))
                 return 0
     return 1
 

@@ -94,12 +94,14 @@ board_shows() {
     local seen
     seen=$(board_state "$rows")
     printf '%s\n' "$seen"
+    # Kept for the reader of a failure.
+    printf '%s: %s\n' "$(basename "$shot")" "$seen" >>"$work/readings"
     [[ $seen == "$2" ]]
 }
 
-# Waits up to 5 s for the board to read $2; $3 says what that means.
+# Waits for the board to read $2; $3 says what that means.
 expect_board() {
-    poll 5 board_shows "$1" "$2" ||
+    poll "$stuck_s" board_shows "$1" "$2" ||
         fail "$3: board reads '$(cat "$work/last_poll")', expected '$2' (see $shot)"
 }
 

@@ -9,12 +9,12 @@
 main_window_focused() { [[ $(focused_window) == "$main_id" ]]; }
 focus_main_window() {
     if with_window_manager; then
-        poll 5 main_window_focused || fail "the window manager left the keyboard with window $(focused_window)"
+        poll "$stuck_s" main_window_focused || fail "the window manager did not give the keyboard back to the main window: $(windows_now)"
         return 0
     fi
     read_geometry "$main_id"
     click_at $((win_w - 3)) $((menu_h + strip_px - 3))
-    sleep 0.1
+    poll "$stuck_s" main_window_focused || fail "a click on the strip did not give the main window the keyboard: $(windows_now)"
 }
 
 # True while the program shows a popup of its own: its menu, open.
@@ -31,7 +31,7 @@ menu_open() {
 open_game_menu() {
     focus_main_window
     xdotool key alt+g
-    poll 5 menu_open || fail "alt+g opened no menu"
+    poll "$stuck_s" menu_open || fail "alt+g opened no menu: no popup of the program is on the screen; $(windows_now)"
 }
 
 # The game menu's command with access key $1.
@@ -42,7 +42,7 @@ menu_command() {
 
 open_settings() {
     menu_command o
-    poll 5 focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定"
+    poll "$stuck_s" focused_window_titled 設定 || fail "alt+g, o opened no window titled 設定 with the keyboard: $(windows_now)"
     dialog_id=$(cat "$work/last_poll")
 }
 
@@ -57,7 +57,7 @@ enter_board_size() {
     xdotool key Tab
     xdotool type "$2"
     xdotool key Return
-    poll 5 no_window_titled 設定 || fail "Enter left the settings dialog open"
+    poll "$stuck_s" no_window_titled 設定 || fail "Enter left the settings dialog open: $(windows_now)"
 }
 
 # A new game on a board $1 wide and $2 high, through the settings dialog.

@@ -35,6 +35,8 @@ cleanups=()
 
 finish() {
     local status=$? cleanup
+    trap - ERR
+    set +e
     for cleanup in "${cleanups[@]}"; do
         $cleanup || true
     done
@@ -42,9 +44,51 @@ finish() {
     if ((status == 0)); then
         rm -rf "$work"
     else
-        [[ -s $work/program.log ]] && sed 's/^/program: /' "$work/program.log" >&2
-        echo "Screenshots and logs kept in $work" >&2
+        print_evidence >&2
+        keep_evidence >&2
     fi
+}
+
+# What a failure leaves for its reader in the test's own output: the last
+# boards read, what the board showed at the failure, the session's logs.
+print_evidence() {
+    if [[ -s $work/readings ]]; then
+        echo "The last boards read (shot: cells):"
+        uniq -c "$work/readings" | tail -n 5 | sed -E 's/^ *([0-9]+) (.*)/   \2 (read \1 times)/'
+    fi
+    local rows
+    rows=$(tail -n 1 "$work/readings" 2>/dev/null | awk -F': ' '{ print split($2, r, " ") }')
+    if [[ -n ${rows-} && -n ${cols-} && -n ${main_id-} && -s $work/at_failure.png ]]; then
+        shot=$work/at_failure.png
+        echo "The board at the failure: $(board_state "$rows" 2>/dev/null)"
+    fi
+    local log
+    for log in program wm xvfb bus; do
+        [[ -s $work/$log.log ]] && tail -n 60 "$work/$log.log" | sed "s/^/$log: /"
+    done
+    return 0
+}
+
+# The screenshots and logs go where the run's reader looks: the folder
+# KOBANT_E2E_EVIDENCE names (the build folder's, from ctest), else the
+# scratch directory stays. A build whose folder is thrown away (sbuild) sets
+# KOBANT_E2E_PRINT_EVIDENCE=1: the failure's last shots and logs are then
+# printed too, packed, to be unpacked from the build log.
+keep_evidence() {
+    rm -rf "$work/runtime"
+    local kept=$work
+    if [[ -n ${KOBANT_E2E_EVIDENCE-} ]] && mkdir -p "$KOBANT_E2E_EVIDENCE" 2>/dev/null; then
+        kept=$KOBANT_E2E_EVIDENCE/$(date +%Y%m%dT%H%M%S)-$$
+        mv "$work" "$kept" || kept=$work
+    fi
+    echo "Screenshots and logs kept in $kept"
+    [[ ${KOBANT_E2E_PRINT_EVIDENCE-} == 1 ]] || return 0
+    local files
+    mapfile -t files < <(cd "$kept" && { ls -t -- *.png 2>/dev/null | head -n 6; ls -- *.log readings 2>/dev/null; })
+    echo "----- BEGIN KOBANT E2E EVIDENCE (tar.xz, base64) -----"
+    echo "(unpack: sed -n '/^----- BEGIN KOBANT/,/^----- END KOBANT/p' LOG | sed '1,2d;\$d' | base64 -d | tar -xJ)"
+    tar -C "$kept" -cJf - "${files[@]}" | base64 -w 76
+    echo "----- END KOBANT E2E EVIDENCE -----"
 }
 trap finish EXIT
 trap 'exit 130' INT
@@ -70,17 +114,16 @@ pointer_is() { "$pointer_picture" is "$resources/$1"; }
 # The pointer as one line, to tell later whether it is back.
 pointer_signature() { "$pointer_picture" print; }
 
-# Fails unless the pointer carries the lifted peg; $1 says where it is.
+# Waits for the pointer to carry the lifted peg; $1 says where it is.
 expect_pointer_carries_peg() {
-    local why
-    why=$(pointer_is pindrag.xpm) || fail "$1 the pointer is not the lifted peg: $why"
+    poll "$stuck_s" pointer_is pindrag.xpm ||
+        fail "$1 the pointer is not the lifted peg: $(cat "$work/last_poll")"
 }
 
-# Fails unless the pointer is $1 (a signature); $2 says when.
+# Waits for the pointer to be $1 (a signature) again; $2 says when.
 expect_pointer_back() {
-    local seen
-    seen=$(pointer_signature)
-    [[ $seen == "$1" ]] || fail "$2 the pointer is '$seen', not the normal '$1'"
+    pointer_back() { [[ $(pointer_signature) == "$1" ]]; }
+    poll "$stuck_s" pointer_back "$1" || fail "$2 the pointer is '$(pointer_signature)', not the normal '$1'"
 }
 
 # What a screen reader hears: accessible_reader.py's commands.
@@ -97,8 +140,8 @@ open_main_window() {
     ((with_accessibility)) && start_accessibility
     start_window_manager
     start_program
-    poll 30 focused_window_titled Kobant ||
-        fail "no window titled Kobant$(with_window_manager && echo ' with the keyboard') within 30 s$(program_running || echo ', the program has ended')"
+    poll "$stuck_s" focused_window_titled Kobant ||
+        fail "no window titled Kobant$(with_window_manager && echo ' with the keyboard') within $stuck_s s: $(windows_now)"
     main_id=$(cat "$work/last_poll")
     read_geometry "$main_id"
     menu_h=$((win_h - $2))
@@ -108,7 +151,7 @@ open_main_window() {
 
 # Waits for the client area below the menu bar to be $1 x $2 and fixed.
 expect_client_size() {
-    poll 3 window_sized "$main_id" "$1" $(($2 + menu_h)) ||
+    poll "$stuck_s" window_sized "$main_id" "$1" $(($2 + menu_h)) ||
         fail "main window is ${win_w}x$((win_h - menu_h)) below the menu bar, expected $1x$2"
     main_x=$win_x main_y=$win_y
     size_is_fixed "$main_id" ||
@@ -123,5 +166,6 @@ learn_board_background() {
         make_references
         [[ $(board_state "$1") != *'?'* ]]
     }
-    poll 5 references_fit "$1" || fail "the board's cells are not all pegs or holes (see $shot)"
+    poll "$stuck_s" references_fit "$1" ||
+        fail "the board's cells are not all pegs or holes: it reads '$(board_state "$1")' (see $shot)"
 }

@@ -14,6 +14,10 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
+# How long a wait goes on: a working program, however loaded the machine,
+# shows what is awaited well before; only a stuck one reaches this.
+readonly stuck_s=60
+
 # Runs "$@" until it succeeds or $1 seconds have passed; the last attempt's
 # output is left in $work/last_poll.
 poll() {
@@ -36,10 +40,10 @@ start_xvfb() {
     "${session_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
         3>"$number_file" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local deadline=$(($(now_ms) + 10000))
+    local deadline=$(($(now_ms) + stuck_s * 1000))
     until grep -qx '[0-9][0-9]*' "$number_file"; do
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        (($(now_ms) < deadline)) || fail "Xvfb named no display within 10 s"
+        (($(now_ms) < deadline)) || fail "Xvfb named no display within $stuck_s s: $(cat "$work/xvfb.log")"
         sleep 0.05
     done
     DISPLAY=":$(head -n 1 "$number_file")"
@@ -63,7 +67,7 @@ start_session_bus() {
     "${session_env[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 \
         3>"$address_file" >"$work/bus.log" 2>&1 &
     bus_pid=$!
-    poll 10 grep -q . "$address_file" || fail "the session bus did not start: $(cat "$work/bus.log")"
+    poll "$stuck_s" grep -q . "$address_file" || fail "the session bus named no address within $stuck_s s: $(cat "$work/bus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -74,6 +78,13 @@ start_accessibility() {
     "${session_env[@]}" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >"$work/a11y_bus.log" 2>&1 || fail "no accessibility bus: $(cat "$work/a11y_bus.log")"
     program_env+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    # Traced, the keys the program hands the screen reader's registry and
+    # its answers are written to a11y_keys.log, with the time.
+    if [[ ${KOBANT_E2E_XTRACE-} == 1 ]]; then
+        "${session_env[@]}" dbus-monitor --address "$(sed -n 's/^ *string "\(.*\)"$/\1/p' "$work/a11y_bus.log")" \
+            "interface='org.a11y.atspi.DeviceEventController'" "type='method_return'" "type='error'" \
+            >"$work/a11y_keys.log" 2>&1 </dev/null &
+    fi
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -86,28 +97,51 @@ start_window_manager() {
     openbox) ;;
     *) fail "unknown window manager '$window_manager'" ;;
     esac
-    "${session_env[@]}" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+    local display=$DISPLAY
+    [[ ${KOBANT_E2E_XTRACE-} == 1 ]] && display=$(start_xtrace wm)
+    "${session_env[@]}" env DISPLAY="$display" openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
-    poll 10 wm_running || fail "openbox did not take the screen within 10 s: $(cat "$work/wm.log")"
+    poll "$stuck_s" wm_running || fail "openbox did not take the screen within $stuck_s s: $(cat "$work/wm.log")"
     # Claiming the screen is not the end of its start-up: a window mapped
     # before that can be lost to it.
-    "${session_env[@]}" "$(dirname "$pointer_picture")/window_manager_ready" 10 ||
+    "${session_env[@]}" "$(dirname "$pointer_picture")/window_manager_ready" "$stuck_s" ||
         fail "openbox frames no window: $(cat "$work/wm.log")"
 }
 
 with_window_manager() { [[ $window_manager != none ]]; }
 
-# Extra words for the program's environment, "NAME=value" each, set before
-# start_program.
+# Extra words for the program's environment, "NAME=value" each, and its
+# command line, set before start_program.
 program_env=()
+program_args=()
 
 start_program() {
+    local display=$DISPLAY traced=()
+    # xtrace cannot pass on the shared memory's file descriptors.
+    [[ ${KOBANT_E2E_XTRACE-} == 1 ]] && display=$(start_xtrace program) traced=(QT_XCB_NO_MITSHM=1)
     # Nothing from the caller's session may rescale the window or pick
     # another platform.
     "${session_env[@]}" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb "${program_env[@]}" "$program" >"$work/program.log" 2>&1 </dev/null &
+        DISPLAY="$display" QT_QPA_PLATFORM=xcb "${traced[@]}" "${program_env[@]}" "$program" "${program_args[@]}" >"$work/program.log" 2>&1 </dev/null &
     program_pid=$!
+}
+
+# With KOBANT_E2E_XTRACE=1 the program and the window manager reach the
+# server through xtrace (Debian's xtrace), which writes every request each
+# sends and every event each gets, with the time, to xtrace-$1.log: what a
+# failure's reader needs to tell a key the program lost from one it never
+# got, or a slow window manager from a deaf one. Prints the display to use.
+start_xtrace() {
+    command -v xtrace >/dev/null || fail "KOBANT_E2E_XTRACE=1, but xtrace is not installed"
+    local number
+    for ((number = 2000 + RANDOM % 4000; ; number++)); do
+        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || break
+    done
+    "${session_env[@]}" xtrace -n -k --monotonic-timestamps -D ":$number" -d "$DISPLAY" -o "$work/xtrace-$1.log" \
+        >"$work/xtrace-run-$1.log" 2>&1 </dev/null &
+    poll "$stuck_s" test -S "/tmp/.X11-unix/X$number" || fail "xtrace made no display :$number: $(cat "$work/xtrace-run-$1.log")"
+    printf ':%d' "$number"
 }
 
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -176,6 +210,20 @@ visible_window_titled() {
 
 no_window_titled() { ! visible_window_titled "$1" >/dev/null; }
 
+# What a failed wait for a window finds instead: the window with the
+# keyboard and every window on the screen, with their titles.
+windows_now() {
+    local id focus titles=()
+    focus=$(focused_window) || focus=none
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        titles+=("'$(xdotool getwindowname "$id" 2>/dev/null)' ($id)")
+    done
+    printf 'the keyboard is with window %s' "$focus"
+    [[ $focus =~ ^[0-9]+$ ]] && printf " '%s'" "$(xdotool getwindowname "$focus" 2>/dev/null)"
+    printf '; on the screen: %s' "${titles[*]:-nothing}"
+    program_running || printf '; the program has ended'
+}
+
 # Like visible_window_titled, once the window has the keyboard too. A window
 # manager hands it over in its own time after the window shows, and a key
 # sent before then goes to the window that had it.
@@ -229,11 +277,21 @@ window_sized() {
 window_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# What the window manager has done with window $1: its state, whether it
+# is on the screen, and the desktop shown.
+window_state_now() {
+    printf 'window %s is %s and %s; desktop %s is shown' "$1" \
+        "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p')" \
+        "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: //p')" \
+        "$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed 's/.* = //')"
+}
+
 # The window that has the keyboard.
 focused_window() { xdotool getwindowfocus 2>/dev/null; }
 
-# Pointer input in the main window's coordinates ($main_x, $main_y).
-pointer_to() { xdotool mousemove $((main_x + $1)) $((main_y + $2)); }
+# Pointer input in the main window's coordinates ($main_x, $main_y); back
+# once the server has the pointer there.
+pointer_to() { xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)); }
 
 # Moves with the button held in a few steps, as a hand would, so that the
 # program sees the pointer cross the board.

@@ -90,7 +90,10 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q '^NAME' || fai
 # documents are the ones the program offers.
 while read -r file; do
     # The name may be a pattern, such as hicolor/*/apps.
-    compgen -G "$root$file" >/dev/null || fail "the manual names $file, which is not installed"
+    # The package compresses the page after this install: kobant.6.gz is
+    # the kobant.6 installed here.
+    compgen -G "$root$file" >/dev/null || compgen -G "$root${file%.gz}" >/dev/null ||
+        fail "the manual names $file, which is not installed"
 done < <(sed -n '/^\.SH FILES/,/^\.SH/ s/^\.I //p' "$manual")
 for option in $("$root$bindir/kobant" --help | grep -o -- '--[a-z]*' | sort -u); do
     grep -q -- "\\\\-\\\\${option#-}" "$manual" || fail "the manual does not document $option"

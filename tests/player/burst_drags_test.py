@@ -13,7 +13,7 @@ import signal
 import subprocess
 import time
 
-from player import Failure, check, poll, run, solved_game
+from player import STUCK_S, Failure, check, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 WON_BOARD = "..... ..... ..o.. ..... ....."
@@ -37,7 +37,7 @@ def test(p, args):
                 p.s.burst([(x0, y0), ((x0 + x1) // 2, (y0 + y1) // 2), (x1, y1)])
                 drags += 1
                 time.sleep(0.05)
-            if not poll(15, p.s.focused_window_titled, "KOBANT"):
+            if not poll(STUCK_S, p.s.focused_window_titled, "KOBANT"):
                 p.shoot(f"game{game}-lost")
                 raise Failure(f"game {game}: no end message after its {len(jumps)} jumps; the board reads"
                               f" '{p.board_state(5)}': a jump was lost (see {p.shot_path})")

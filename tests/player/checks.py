@@ -4,6 +4,10 @@ a check expects, and the line that names each check as it begins."""
 
 import time
 
+# How long a wait goes on: a working program, however loaded the machine,
+# shows what is awaited well before; only a stuck one reaches this.
+STUCK_S = 60
+
 
 class Failure(Exception):
     pass

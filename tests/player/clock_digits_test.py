@@ -15,7 +15,7 @@ import os
 import sys
 import time
 
-from player import Failure, check, poll, run
+from player import STUCK_S, Failure, check, poll, run
 
 
 def seconds_ink(box):
@@ -48,7 +48,15 @@ def test(p, args):
     if not libraries:
         print("SKIP: no libfaketime (Debian: faketime)")
         sys.exit(77)
-    extra_env = {"LD_PRELOAD": libraries[0], "FAKETIME": f"+0 x{speed}"}
+    # The clock runs fast only from a minute after the program started. At
+    # that speed every timeout in the program is as much shorter: the 25 s a
+    # D-Bus call may wait become 12.5 ms, and on a loaded machine the
+    # accessibility bridge was seen giving up at start-up, which no player
+    # meets. The program starts and a reader finds it at the real speed,
+    # then the clock jumps ahead by a minute's worth and runs fast; its
+    # seconds count only from a pick-up.
+    extra_env = {"LD_PRELOAD": libraries[0], "FAKETIME": f"+0 x{speed}",
+                 "FAKETIME_START_AFTER_SECONDS": str(STUCK_S)}
     if os.environ.get("ASAN_OPTIONS"):
         # A sanitizer's runtime would refuse to come after libfaketime.
         extra_env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":verify_asan_link_order=0"
@@ -65,6 +73,16 @@ def test(p, args):
                           f" between them and the border (see {p.shot_path})")
         print(f"   {count} seconds: {glyphs} glyphs, the first ink {first} px inside the border")
 
+    def wait_for_the_fast_clock():
+        """Until the moment the program's clock starts to run fast."""
+        with open(f"/proc/{p.s.program_pid}/stat") as stat:
+            started = int(stat.read().rsplit(")", 1)[1].split()[19]) / os.sysconf("SC_CLK_TCK")
+        while True:
+            with open("/proc/uptime") as uptime:
+                if float(uptime.read().split()[0]) > started + STUCK_S + 1:
+                    return
+            time.sleep(0.2)
+
     def settled_seconds():
         """The seconds a reader hears, once they stay put for a moment."""
         first = p.reader("seconds")
@@ -74,20 +92,28 @@ def test(p, args):
 
     p.open_main_window(190, 226, extra_env, accessibility=True)
     p.expect_board("start", ".oooo ooooo ooooo ooooo ooooo", "first board")
-    if not poll(10, p.reader, "seconds"):
+    if not poll(STUCK_S, p.reader, "seconds"):
         raise Failure("no screen reader finds the seconds box")
 
     check("a 3 x 1 board, the seconds at 0")
     p.new_board(3, 1, 116, 78)
     p.expect_board("three-by-one", ".oo", "new 3 x 1 board")
     expect_seconds_whole(0)
+    wait_for_the_fast_clock()
 
     for target in targets:
         if target == 32767:
             check(f"the clock runs to its end, 32767 seconds, at {speed} times the speed")
             p.drag_cell(3, 3)
-            if not poll(90, lambda: settled_seconds() == "32767"):
-                raise Failure(f"the seconds did not stop at 32767 but read '{p.reader('seconds')}'")
+            # However slowly a loaded machine counts, only a clock that stops
+            # short of the end for a minute fails.
+            last_counted, moved = None, time.monotonic()
+            while settled_seconds() != "32767":
+                counted = p.reader("seconds") or "none"
+                if counted != last_counted:
+                    last_counted, moved = counted, time.monotonic()
+                if time.monotonic() - moved >= STUCK_S:
+                    raise Failure(f"the seconds stopped at {counted} for {STUCK_S} s, short of 32767")
             p.expect_board("at-limit", ".oo", "the board with its peg put back")
             expect_seconds_whole(32767)
             continue
@@ -98,8 +124,8 @@ def test(p, args):
             raise Failure(f"the seconds never reached {target} while the peg was held")
         p.s.input.buttons = 0
         let_go = time.monotonic()
-        if not poll(5, p.s.focused_window_titled, "KOBANT"):
-            raise Failure("no end message after the jump 3 -> 1")
+        if not poll(STUCK_S, p.s.focused_window_titled, "KOBANT"):
+            raise Failure(f"no end message after the jump 3 -> 1: {p.s.windows_now()}")
         # The clock may run on until the release reaches the program, however
         # long a loaded machine takes, but not while the end message is up.
         slack = speed * (int(time.monotonic() - let_go) + 1)

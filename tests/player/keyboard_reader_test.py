@@ -10,7 +10,7 @@ Usage: keyboard_reader_test.py PROGRAM RESOURCES"""
 
 import os
 
-from player import Failure, check, poll, run, solved_game
+from player import STUCK_S, Failure, check, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 WON_BOARD = "..... ..... ..o.. ..... ....."
@@ -20,12 +20,12 @@ def test(p, _args):
     def expect_focus(cell, holds):
         """The reader hears the cursor on cell, described as holding holds."""
         wanted = f"{p.cell_name(cell)} | {holds}"
-        if not poll(3, lambda: p.reader("focus") == wanted):
+        if not poll(STUCK_S, lambda: p.reader("focus") == wanted):
             raise Failure(f"the reader's focused cell is '{p.reader('focus')}', expected '{wanted}'")
 
     def expect_heard_board(wanted, what):
         """The reader's view of the board, in the tests' board letters."""
-        if not poll(3, lambda: p.reader("board") == wanted):
+        if not poll(STUCK_S, lambda: p.reader("board") == wanted):
             raise Failure(f"{what}: the reader hears the board as '{p.reader('board')}', expected '{wanted}'")
 
     def arrow(key, cell, holds):
@@ -33,7 +33,7 @@ def test(p, _args):
         before = len(p.reader_heard())
         p.s.key(key)
         wanted = f"{p.cell_name(cell)} | {holds}"
-        if not poll(3, lambda: len(p.reader_heard()) > before and p.reader_heard()[-1] == wanted):
+        if not poll(STUCK_S, lambda: len(p.reader_heard()) > before and p.reader_heard()[-1] == wanted):
             heard = p.reader_heard()
             raise Failure(f"after {key} the reader heard '{heard[-1] if heard else ''}', expected '{wanted}'")
 
@@ -42,7 +42,7 @@ def test(p, _args):
     p.expect_board("start", NEW_BOARD, "first board")
 
     check("the board has the keyboard from the start: the reader is on cell 1")
-    if not poll(10, p.reader, "board"):
+    if not poll(STUCK_S, p.reader, "board"):
         raise Failure("no screen reader finds the board")
     expect_heard_board(NEW_BOARD, "a new game")
     expect_focus(1, "穴")
@@ -82,7 +82,7 @@ def test(p, _args):
 
     check("the end message congratulates, with one peg left")
     p.expect_message_box("after the last jump")
-    if not poll(5, p.reader, "message"):
+    if not poll(STUCK_S, p.reader, "message"):
         raise Failure("the reader finds no message box")
     lines = p.reader("message").splitlines()
     if "おめでとうございます" not in lines:

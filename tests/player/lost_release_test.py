@@ -11,11 +11,14 @@ closed window ends the program as its close box does.
 
 Usage: lost_release_test.py PROGRAM RESOURCES WAY
 WAY: menu; on X11 minimise or desktop; on Wayland workspace, workspace-key,
-scratchpad, lock, other-client or close."""
+scratchpad, lock, other-client, close or busy-compositor (not a lost
+release: a compositor slow to answer frames must not make one)."""
 
+import os
+import signal
 import time
 
-from player import Failure, check, poll, run
+from player import STUCK_S, Failure, check, poll, run
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
@@ -32,21 +35,20 @@ def test(p, args):
 
     def hold_13_over_1():
         p.hold_cell_over(13, 1)
-        p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo", "the peg of 13 held over 1", 3, carried_at=1)
+        p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo", "the peg of 13 held over 1", carried_at=1)
 
     # The window goes away while the peg is held, the button is let go
     # there, and the window comes back.
-    # A loaded machine has kept openbox from switching desktops for over 5 s.
-    def away_while_held(leave, still_shown, let_go_where, come_back, seconds=5):
+    def away_while_held(leave, still_shown, let_go_where, come_back):
         hold_13_over_1()
         leave()
-        if not poll(seconds, lambda: not p.s.window_titled("Kobant")):
-            raise Failure(still_shown)
+        if not poll(STUCK_S, lambda: not p.s.window_titled("Kobant")):
+            raise Failure(f"{still_shown}: {p.s.windows_now()}")
         p.s.release()
         p.expect_idle(let_go_where)
         come_back()
-        if not poll(seconds, p.s.window_titled, "Kobant"):
-            raise Failure("the window did not come back")
+        if not poll(STUCK_S, p.s.window_titled, "Kobant"):
+            raise Failure(f"the window did not come back: {p.s.windows_now()}")
 
     if way == "minimise":
         check("the window minimised while a peg is held, the button let go, the window brought back")
@@ -57,7 +59,7 @@ def test(p, args):
     elif way == "desktop":
         check("the window manager's key for the next desktop pressed while a peg is held")
         away_while_held(lambda: p.s.key("ctrl+alt+Right"), "ctrl+alt+Right left the window on the screen",
-                        "the button let go on the next desktop", lambda: p.s.key("ctrl+alt+Left"), 15)
+                        "the button let go on the next desktop", lambda: p.s.key("ctrl+alt+Left"))
     elif way == "workspace":
         check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
         away_while_held(lambda: p.s.command(f"{criteria} move container to workspace number 2"),
@@ -86,7 +88,7 @@ def test(p, args):
         hold_13_over_1()
         locker = p.s.spawn("swaylock", ["swaylock", "--color", "000000"])
         # Locked: the locker's surface covers the output, the board is gone.
-        if not poll(5, lambda: p.shoot("locked").at(p.px(p.main_x + 20), p.px(p.main_y + 100)) == (0, 0, 0)):
+        if not poll(STUCK_S, lambda: p.shoot("locked").at(p.px(p.main_x + 20), p.px(p.main_y + 100)) == (0, 0, 0)):
             raise Failure(f"swaylock did not cover the screen (see {p.shot_path})")
         p.s.release()
         p.expect_idle("the button let go while the window is away")
@@ -109,26 +111,41 @@ def test(p, args):
                 if node.get("pid") == other.pid and (not placed or node["rect"]["x"] < 100):
                     return node
             return None
-        found = poll(30, other_window)
+        found = poll(STUCK_S, other_window)
         if not found:
             raise Failure("the other client's window did not show")
         # Beside the main window, which sway centred as it did this one.
         p.s.command(f"[con_id={found['id']}] move position 20 20")
         p.s.command(f"{criteria} focus")
-        placed = poll(5, other_window, True)
+        placed = poll(STUCK_S, other_window, True)
         if not placed:
             raise Failure("sway did not move the other client's window")
         ox, oy, ow, oh = p.s.client_rect(placed)
         p.hold_cell_over(13, None)
         p.s.glide(*p.cell_centre(13), ox + ow // 2, oy + oh // 2)
         p.s.release()
+    elif way == "busy-compositor":
+        check("the compositor, too busy to answer the program's frames for a while, lets the held peg land")
+        hold_13_over_1()
+        # Stopped, sway answers no frame, as a loaded one answers late; the
+        # seconds box is drawn again meanwhile, and Qt waits for its frame.
+        sway = p.s.processes["sway"]
+        os.kill(sway.pid, signal.SIGSTOP)
+        try:
+            time.sleep(2.5)
+        finally:
+            os.kill(sway.pid, signal.SIGCONT)
+        p.s.release()
+        p.expect_board("landed", "ooooo o.ooo oo.oo ooooo ooooo", "the jump 13 -> 1 after the compositor's pause")
+        p.expect_idle("after the jump")
+        return
     elif way == "close":
         check("the window closed by the compositor while a peg is held ends the program as its close box does")
         hold_13_over_1()
         p.s.command(f"{criteria} kill")
-        status = p.s.program_status(5)
+        status = p.s.program_status(STUCK_S)
         if status is None:
-            raise Failure("the program still runs 5 s after the compositor closed its window mid-drag")
+            raise Failure(f"the program still runs {STUCK_S} s after the compositor closed its window mid-drag: {p.s.windows_now()}")
         if status != 0:
             raise Failure(f"the program ended with status {status}")
         p.s.release()
@@ -136,8 +153,8 @@ def test(p, args):
     else:
         raise Failure(f"no way '{way}' to lose a release")
 
-    if not poll(5, p.s.focused_window_titled, "Kobant"):
-        raise Failure("the main window did not come back with the keyboard")
+    if not poll(STUCK_S, p.s.focused_window_titled, "Kobant"):
+        raise Failure(f"the main window did not come back with the keyboard: {p.s.windows_now()}")
     p.read_main()
     check("the peg is back, the pointer normal, the program idle")
     p.pointer_to_cell(1)

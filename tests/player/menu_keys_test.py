@@ -12,7 +12,7 @@ Usage: menu_keys_test.py PROGRAM RESOURCES"""
 
 import time
 
-from player import Failure, check, poll, run
+from player import STUCK_S, Failure, check, poll, run
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 JUMPED = "o..oo ooooo ooooo ooooo ooooo"
@@ -28,28 +28,28 @@ def test(p, _args):
     def menu_key(key, state):
         """The key, then a wait for the menu to be open or closed."""
         p.s.key(key)
-        if state == "open" and not poll(5, p.s.menu_open):
-            raise Failure(f"after {key} no menu is open")
-        if state == "closed" and not poll(5, lambda: not p.s.menu_open()):
-            raise Failure(f"after {key} the menu is still open")
+        if state == "open" and not poll(STUCK_S, p.s.menu_open):
+            raise Failure(f"after {key} no menu is open: {p.s.windows_now()}")
+        if state == "closed" and not poll(STUCK_S, lambda: not p.s.menu_open()):
+            raise Failure(f"after {key} the menu is still open: {p.s.windows_now()}")
 
     def expect_title_held(name, what):
         """The title shows that the bar holds the keys: as the open menu draws it."""
-        if not poll(3, lambda: title(p.shoot(name)) == title_open):
+        if not poll(STUCK_S, lambda: title(p.shoot(name)) == title_open):
             raise Failure(f"{what}: the menu bar holds the keys but its title does not show it (see {p.shot_path})")
         if title(p.shot) == title_plain:
             raise Failure(f"{what}: the held title looks as the plain one")
 
     def settings_closed_by(key):
-        if not poll(5, p.s.focused_window_titled, "設定"):
-            raise Failure("alt+g, o opened no window titled 設定")
+        if not poll(STUCK_S, p.s.focused_window_titled, "設定"):
+            raise Failure(f"alt+g, o opened no window titled 設定 with the keyboard: {p.s.windows_now()}")
         p.s.key(key)
-        if not poll(5, lambda: not p.s.window_titled("設定")):
-            raise Failure(f"{key} left the settings dialog open")
+        if not poll(STUCK_S, lambda: not p.s.window_titled("設定")):
+            raise Failure(f"{key} left the settings dialog open: {p.s.windows_now()}")
 
     def expect_keys_play(what, name):
         """A jump from 3 over 2 into 1, by the keys only; the reader is on the board."""
-        if not poll(5, lambda: (p.reader("focus") or "").startswith("行")):
+        if not poll(STUCK_S, lambda: (p.reader("focus") or "").startswith("行")):
             raise Failure(f"{what}: the reader is on '{p.reader('focus') or 'nothing'}', not on a cell of the board")
         for key in ["Up"] * 4 + ["Left"] * 4 + ["Right", "Right", "space", "Left", "Left", "Return"]:
             p.s.key(key)
@@ -67,8 +67,8 @@ def test(p, _args):
     for way in WAYS:
         check(way)
         p.s.restart_program()
-        if not poll(30, p.s.focused_window_titled, "Kobant"):
-            raise Failure("no window titled Kobant with the keyboard after a restart")
+        if not poll(STUCK_S, p.s.focused_window_titled, "Kobant"):
+            raise Failure(f"no window titled Kobant with the keyboard after a restart: {p.s.windows_now()}")
         p.read_main()
         p.expect_board(f"{way}-new", NEW_BOARD, f"{way}: a new board")
         if way == "plain_start":

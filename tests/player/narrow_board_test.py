@@ -7,7 +7,7 @@ window to the pixel.
 
 Usage: narrow_board_test.py PROGRAM RESOURCES"""
 
-from player import MARGIN, PITCH, STRIP, Failure, check, poll, run
+from player import MARGIN, PITCH, STRIP, STUCK_S, Failure, check, poll, run
 
 
 def last_ink_column(region):
@@ -53,7 +53,7 @@ def test(p, _args):
         def height_is():
             p.read_main()
             return p.win_h == p.menu_h + client_height
-        if not poll(3, height_is):
+        if not poll(STUCK_S, height_is):
             raise Failure(f"the {width} x {height} window is {p.win_h - p.menu_h} high below the menu bar,"
                           f" expected {client_height}")
         if p.win_w < least_width:

@@ -10,7 +10,7 @@ Usage: play_mouse_test.py PROGRAM RESOURCES"""
 import os
 import time
 
-from player import Failure, check, poll, run, solved_game
+from player import STUCK_S, Failure, check, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 AFTER_JUMP = "ooooo o.ooo oo.oo ooooo ooooo"
@@ -30,7 +30,7 @@ def test(p, _args):
     p.hold_cell_over(13, 1)
     # The lifted peg covers cell 1 exactly, over its raised hole.
     p.expect_board("hover", "^oooo ooooo oo@oo ooooo ooooo",
-                   "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else", 3,
+                   "the peg of 13 held over 1: 13 sunken, 1 raised under the lifted peg, nothing else",
                    carried_at=1)
     p.s.release()
     p.expect_pointer_back(normal, "after the drop")
@@ -75,8 +75,8 @@ def test(p, _args):
     check("Escape leaves the settings dialog without touching the game")
     p.s.type("9")
     p.s.key("Escape")
-    if not poll(5, lambda: not p.s.window_titled("設定")):
-        raise Failure("Escape left the settings dialog open")
+    if not poll(STUCK_S, lambda: not p.s.window_titled("設定")):
+        raise Failure(f"Escape left the settings dialog open: {p.s.windows_now()}")
     p.expect_client_size(190, 226)
     p.expect_board("cancelled", NEW_BOARD, "after cancelling the settings")
 
@@ -101,8 +101,8 @@ def test(p, _args):
     def clock_moved():
         p.shoot("seconds")
         return p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero
-    if not poll(3, clock_moved):
-        raise Failure(f"the seconds still show 0 three seconds after the first pick-up (see {p.shot_path})")
+    if not poll(STUCK_S, clock_moved):
+        raise Failure(f"the seconds still show 0 {STUCK_S} s after the first pick-up (see {p.shot_path})")
     p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
     p.expect_board("restarted", ".oooooo ooooooo ooooooo", "after the start button")
     if p.shot.crop(p.main_x + 50, p.main_y + p.menu_h + 5, 36, 21) != seconds_zero:
@@ -143,9 +143,9 @@ def test(p, _args):
 
     check("the quit command ends the program with status 0")
     p.menu_command("x")
-    status = p.s.program_status(5)
+    status = p.s.program_status(STUCK_S)
     if status is None:
-        raise Failure("the program still runs 5 s after alt+g, x")
+        raise Failure(f"the program still runs {STUCK_S} s after alt+g, x: {p.s.windows_now()}")
     if status != 0:
         raise Failure(f"the program ended with status {status}")
 

@@ -13,18 +13,23 @@ letters of every test (tests/support/BoardText.h):
   o peg   . hole   @ sunken hole (peg lifted)   ^ raised hole
   ? anything else, however close to one of these."""
 
+import base64
+import io
 import os
 import re
 import shutil
 import sys
+import tarfile
 import time
 import traceback
 
 from checks import Failure, check, poll
 from screen_pixels import read_ppm, read_xpm
 
+from checks import STUCK_S
+
 # What a scenario takes from here.
-__all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "Failure", "Player", "check", "poll", "run", "solved_game"]
+__all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "STUCK_S", "Failure", "Player", "check", "poll", "run", "solved_game"]
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "accessible_reader.py")
@@ -52,6 +57,7 @@ class Player:
         self.shot = None
         self.shot_path = None
         self.shots = 0
+        self.readings = []
 
     # -- the main window ------------------------------------------------------
 
@@ -61,10 +67,9 @@ class Player:
         self.s.accessibility = accessibility
         self.s.start()
         self.s.start_program(extra_env)
-        node = poll(30, self.s.focused_window_titled, "Kobant")
+        node = poll(STUCK_S, self.s.focused_window_titled, "Kobant")
         if not node:
-            raise Failure("no window titled Kobant with the keyboard within 30 s"
-                          + ("" if self.s.program_running() else ", the program has ended"))
+            raise Failure(f"no window titled Kobant with the keyboard within {STUCK_S} s: {self.s.windows_now()}")
         self.read_main(node)
         self.menu_h = self.win_h - board_h
         if not 15 <= self.menu_h <= 40:
@@ -82,7 +87,7 @@ class Player:
         def sized():
             self.read_main()
             return (self.win_w, self.win_h) == (w, h + self.menu_h)
-        if not poll(5, sized):
+        if not poll(STUCK_S, sized):
             raise Failure(f"the main window is {self.win_w}x{self.win_h - self.menu_h} below the menu bar,"
                           f" expected {w}x{h}")
         self.expect_size_fixed("main window")
@@ -148,14 +153,16 @@ class Player:
         self.seen = self.board_state(len(wanted.split()), carried_at)
         if carried_at and not self.s.shots_show_pointer and not self.pointer_carries_peg(name, None):
             self.seen += " (the pointer not the lifted peg)"
+        # Kept for the reader of a failure.
+        self.readings.append(f"{os.path.basename(self.shot_path)}: {self.seen}")
         return self.seen == wanted
 
-    def expect_board(self, name, wanted, what, seconds=5, carried_at=None):
+    def expect_board(self, name, wanted, what, carried_at=None):
         """Where shots show the pointer, with no button held it is parked
         first, off the board."""
         if self.s.shots_show_pointer and not self.s.input.buttons and self.s.input.x < 1279:
             self.park()
-        if not poll(seconds, self.board_shows, name, wanted, carried_at):
+        if not poll(STUCK_S, self.board_shows, name, wanted, carried_at):
             raise Failure(f"{what}: the board reads '{self.seen}', expected '{wanted}' (see {self.shot_path})")
 
     # -- the pointer's picture -------------------------------------------------
@@ -189,11 +196,11 @@ class Player:
         return self.pointer_region(self.shot, x, y) == self.lifted_over(self.pointer_region(reference, x, y))
 
     def expect_pointer_carries_peg(self, where, reference):
-        if not poll(3, self.pointer_carries_peg, "carrying", reference):
+        if not poll(STUCK_S, self.pointer_carries_peg, "carrying", reference):
             raise Failure(f"{where} the pointer is not the lifted peg (see {self.shot_path})")
 
     def expect_pointer_not_peg(self, when, reference):
-        if not poll(3, lambda: not self.pointer_carries_peg("not-carrying", reference)):
+        if not poll(STUCK_S, lambda: not self.pointer_carries_peg("not-carrying", reference)):
             raise Failure(f"{when} the pointer still carries the lifted peg (see {self.shot_path})")
 
     def pointer_over_peg(self, name):
@@ -205,7 +212,7 @@ class Player:
 
     def expect_pointer_back(self, normal, when):
         """normal: pointer_over_peg before the drag, over another peg."""
-        if not poll(3, lambda: self.pointer_over_peg("pointer") == normal):
+        if not poll(STUCK_S, lambda: self.pointer_over_peg("pointer") == normal):
             raise Failure(f"{when} the pointer over a peg is not the normal one it was before"
                           f" (see {self.shot_path})")
 
@@ -251,8 +258,8 @@ class Player:
         player would."""
         self.read_main()
         self.s.give_keyboard(self.main_x + self.win_w - 3, self.main_y + self.menu_h + STRIP - 3)
-        if not poll(5, self.s.focused_window_titled, "Kobant"):
-            raise Failure("the desktop left the keyboard away from the main window")
+        if not poll(STUCK_S, self.s.focused_window_titled, "Kobant"):
+            raise Failure(f"the desktop left the keyboard away from the main window: {self.s.windows_now()}")
 
     def menu_region(self, shot):
         """Below the menu's title, where its popup opens."""
@@ -267,14 +274,16 @@ class Player:
         self.read_main()
         if self.s.tells_menu_open:
             self.s.key("alt+g")
-            if not poll(5, self.s.menu_open):
+            if not poll(STUCK_S, self.s.menu_open):
                 self.shoot("no-menu")
-                raise Failure(f"alt+g opened no menu (see {self.shot_path})")
+                raise Failure(f"alt+g opened no menu: no popup of the program is on the screen (see {self.shot_path});"
+                              f" {self.s.windows_now()}")
             return
         before = self.menu_region(self.shoot("menu-closed"))
         self.s.key("alt+g")
-        if not poll(5, lambda: self.menu_region(self.shoot("menu")) != before):
-            raise Failure(f"alt+g opened no menu (see {self.shot_path})")
+        if not poll(STUCK_S, lambda: self.menu_region(self.shoot("menu")) != before):
+            raise Failure(f"alt+g opened no menu: the region below the title is as before (see {self.shot_path});"
+                          f" {self.s.windows_now()}")
 
     def menu_command(self, key):
         self.open_game_menu()
@@ -282,9 +291,9 @@ class Player:
 
     def open_settings(self):
         self.menu_command("o")
-        self.dialog = poll(5, self.s.focused_window_titled, "設定")
+        self.dialog = poll(STUCK_S, self.s.focused_window_titled, "設定")
         if not self.dialog:
-            raise Failure("alt+g, o opened no window titled 設定 with the keyboard")
+            raise Failure(f"alt+g, o opened no window titled 設定 with the keyboard: {self.s.windows_now()}")
         return self.dialog
 
     def open_settings_placed(self):
@@ -299,16 +308,16 @@ class Player:
         window manager a click on a part of it that does nothing."""
         x, y, w, _ = self.s.client_rect(self.dialog)
         self.s.give_keyboard(x + w - 20, y + 10)
-        if not poll(5, self.s.focused_window_titled, "設定"):
-            raise Failure("the settings dialog did not get the keyboard back from the warning")
+        if not poll(STUCK_S, self.s.focused_window_titled, "設定"):
+            raise Failure(f"the settings dialog did not get the keyboard back from the warning: {self.s.windows_now()}")
 
     def enter_board_size(self, w, h):
         self.s.type(str(w))
         self.s.key("Tab")
         self.s.type(str(h))
         self.s.key("Return")
-        if not poll(5, lambda: not self.s.window_titled("設定")):
-            raise Failure("Enter left the settings dialog open")
+        if not poll(STUCK_S, lambda: not self.s.window_titled("設定")):
+            raise Failure(f"Enter left the settings dialog open: {self.s.windows_now()}")
 
     def new_board(self, w, h, board_w, board_h):
         self.open_settings()
@@ -324,15 +333,15 @@ class Player:
         return None
 
     def expect_message_box(self, what):
-        node = poll(5, self.message_box)
+        node = poll(STUCK_S, self.message_box)
         if not node:
-            raise Failure(f"no message box titled KOBANT with the keyboard {what}")
+            raise Failure(f"no message box titled KOBANT with the keyboard {what}: {self.s.windows_now()}")
         return node
 
     def close_message_box(self):
         self.s.key("Return")
-        if not poll(5, lambda: not self.s.window_titled("KOBANT")):
-            raise Failure("Enter did not close the message box")
+        if not poll(STUCK_S, lambda: not self.s.window_titled("KOBANT")):
+            raise Failure(f"Enter did not close the message box: {self.s.windows_now()}")
 
     # -- what a screen reader hears ----------------------------------------------
 
@@ -345,7 +354,7 @@ class Player:
         """A listener to the program's focus events, started now: the
         events it heard are reader_heard()."""
         self.s.spawn("heard", ["/usr/bin/python3", "-u", READER, "listen", str(seconds)])
-        if not poll(5, lambda: "listening" in self.s.log("heard")):
+        if not poll(STUCK_S, lambda: "listening" in self.s.log("heard")):
             raise Failure("the accessibility listener did not start: " + self.s.log("heard"))
 
     def reader_heard(self):
@@ -405,6 +414,27 @@ def open_desktop(program, scale):
     sys.exit(2)
 
 
+def print_readings(player):
+    """The last boards read and the board at the failure, for the reader of
+    the test's output."""
+    if player.readings:
+        print("The last boards read (shot: cells):", file=sys.stderr)
+        runs = []
+        for reading in player.readings:
+            if runs and runs[-1][0] == reading:
+                runs[-1][1] += 1
+            else:
+                runs.append([reading, 1])
+        for reading, times in runs[-5:]:
+            print(f"   {reading} (read {times} times)", file=sys.stderr)
+    try:
+        rows = len(player.seen.split())
+        player.shoot("board-at-failure")
+        print(f"The board at the failure: {player.board_state(rows)}", file=sys.stderr)
+    except Exception:
+        pass
+
+
 def run(test, scale=1):
     """Runs test(player, args) on a desktop of its own: PROGRAM RESOURCES
     [ARGS...] from the command line; keeps the shots and logs of a failure."""
@@ -424,6 +454,7 @@ def run(test, scale=1):
             session.shoot("at-failure")
         except Exception:
             pass
+        print_readings(player)
     except Exception:
         traceback.print_exc()
     finally:
@@ -437,5 +468,38 @@ def run(test, scale=1):
                 log = session.log(name)
                 if log:
                     print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)
-            print(f"Screenshots and logs kept in {session.work}", file=sys.stderr)
+            keep_evidence(session.work)
     sys.exit(0 if ok else 1)
+
+
+def keep_evidence(work):
+    """The screenshots and logs go where the run's reader looks: the folder
+    KOBANT_E2E_EVIDENCE names (the build folder's, from ctest), else the
+    scratch directory stays. A build whose folder is thrown away (sbuild)
+    sets KOBANT_E2E_PRINT_EVIDENCE=1: the last shots and the logs are then
+    printed too, packed, to be unpacked from the build log."""
+    shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
+    kept = work
+    folder = os.environ.get("KOBANT_E2E_EVIDENCE")
+    if folder:
+        try:
+            os.makedirs(folder, exist_ok=True)
+            kept = os.path.join(folder, time.strftime("%Y%m%dT%H%M%S") + f"-{os.getpid()}")
+            shutil.move(work, kept)
+        except OSError:
+            kept = work
+    print(f"Screenshots and logs kept in {kept}", file=sys.stderr)
+    if os.environ.get("KOBANT_E2E_PRINT_EVIDENCE") != "1":
+        return
+    shots = sorted((f for f in os.listdir(kept) if f.endswith(".ppm")),
+                   key=lambda f: os.path.getmtime(os.path.join(kept, f)))[-6:]
+    logs = [f for f in os.listdir(kept) if f.endswith(".log")]
+    packed = io.BytesIO()
+    with tarfile.open(fileobj=packed, mode="w:xz") as tar:
+        for name in shots + logs:
+            tar.add(os.path.join(kept, name), arcname=name)
+    print("----- BEGIN KOBANT E2E EVIDENCE (tar.xz, base64) -----", file=sys.stderr)
+    print("(unpack: sed -n '/^----- BEGIN KOBANT/,/^----- END KOBANT/p' LOG | sed '1,2d;$d' | base64 -d | tar -xJ)",
+          file=sys.stderr)
+    print(base64.encodebytes(packed.getvalue()).decode(), end="", file=sys.stderr)
+    print("----- END KOBANT E2E EVIDENCE -----", file=sys.stderr)

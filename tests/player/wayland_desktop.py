@@ -3,7 +3,7 @@
 headless, input through wayvnc's RFB, grim's screenshots) and what this
 desktop does its own way."""
 
-from checks import Failure, poll
+from checks import STUCK_S, Failure, poll
 from wayland_session import OUTPUT, WaylandSession
 
 
@@ -36,7 +36,7 @@ class WaylandDesktop(WaylandSession):
         that the two places differ."""
         main = self.window_titled("Kobant")
         self.command(f"[con_id={main['id']}] move position 100 100")
-        if not poll(5, lambda: p.read_main()["rect"]["x"] == 100):
+        if not poll(STUCK_S, lambda: p.read_main()["rect"]["x"] == 100):
             raise Failure("sway did not move the main window")
 
     def expect_dialog_placed(self, _p, dialog, size):
@@ -48,7 +48,7 @@ class WaylandDesktop(WaylandSession):
             x, y, w, h = self.client_rect(node)
             centred = max(abs(x + w // 2 - OUTPUT[0] // 2), abs(y + h // 2 - OUTPUT[1] // 2)) <= 2
             return node if centred and (w, h) == size else None
-        node = poll(5, placed)
+        node = poll(STUCK_S, placed)
         if not node:
             node = self.window_titled("設定") or dialog
             x, y, w, h = self.client_rect(node)

@@ -9,14 +9,16 @@ plays on both: windows are found by exact title, their client areas are
 screen rectangles, coordinates are the screen's."""
 
 import os
+import random
 import re
 import shutil
 import subprocess
 import tempfile
 import time
 
-from checks import Failure, poll
+from checks import STUCK_S, Failure, poll
 from desktop_session import DesktopSession
+from xtest_input import XTestInput
 
 NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"]
 SCREEN = (1280, 1024)
@@ -30,14 +32,6 @@ def skip_unless_ready(window_manager):
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         raise SystemExit(77)
-
-
-class Pointer:
-    """Where the pointer is and which buttons it holds, as the player left it."""
-
-    def __init__(self):
-        self.x = self.y = 0
-        self.buttons = 0
 
 
 class X11Desktop(DesktopSession):
@@ -54,7 +48,7 @@ class X11Desktop(DesktopSession):
         # pointer_picture and window_manager_ready, built beside each other.
         self.helpers = helpers or os.environ.get("KOBANT_E2E_HELPERS", "")
         self.processes = {}
-        self.input = Pointer()
+        self.input = None
         self.program_pid = None
         self.known = {}
         self.accessibility = False
@@ -106,9 +100,10 @@ class X11Desktop(DesktopSession):
             while not number.endswith(b"\n"):
                 chunk = pipe.read(1)
                 if not chunk:
-                    raise Failure("Xvfb named no display: " + self.log("xvfb"))
+                    raise Failure("Xvfb did not start: " + self.log("xvfb"))
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.input = XTestInput(self.env["DISPLAY"])
         read_end, write_end = os.pipe()
         self.spawn("bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
                    pass_fds=(write_end,))
@@ -116,40 +111,77 @@ class X11Desktop(DesktopSession):
         with os.fdopen(read_end) as pipe:
             address = pipe.readline().strip()
         if not address:
-            raise Failure("the session bus did not start: " + self.log("bus"))
+            raise Failure("the session bus named no address: " + self.log("bus"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         if self.accessibility:
             result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                                "org.a11y.Bus.GetAddress"], check=False)
             if result.returncode != 0:
                 raise Failure("no accessibility bus: " + result.stderr.decode(errors="replace"))
+            # Traced, the keys the program hands the screen reader's registry
+            # and its answers are written to a11y_keys.log, with the time.
+            if os.environ.get("KOBANT_E2E_XTRACE") == "1":
+                address = re.search(r'string "(.*)"', result.stdout.decode()).group(1)
+                self.spawn("a11y_keys", ["dbus-monitor", "--address", address,
+                                         "interface='org.a11y.atspi.DeviceEventController'",
+                                         "type='method_return'", "type='error'"])
         if self.window_manager == "none":
             return
         if self.window_manager != "openbox":
             raise Failure(f"unknown window manager {self.window_manager!r}")
-        self.spawn("wm", ["openbox", "--sm-disable"])
-        if not poll(10, lambda: b"window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                         check=False).stdout):
-            raise Failure("openbox did not take the screen within 10 s: " + self.log("wm"))
+        self.spawn("wm", ["openbox", "--sm-disable"], self.traced("wm"))
+        if not poll(STUCK_S, lambda: b"window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                              check=False).stdout):
+            raise Failure(f"openbox did not take the screen within {STUCK_S} s: " + self.log("wm"))
         # Claiming the screen is not the end of its start-up: a window mapped
         # before that can be lost to it.
-        if self.run([os.path.join(self.helpers, "window_manager_ready"), "10"], check=False).returncode != 0:
+        if self.run([os.path.join(self.helpers, "window_manager_ready"), str(STUCK_S)],
+                    check=False).returncode != 0:
             raise Failure("openbox frames no window: " + self.log("wm"))
 
-    def start_program(self, extra_env=None):
-        self.program_env = extra_env
+    def start_program(self, extra_env=None, args=()):
+        """args: the program's command line."""
+        self.program_env, self.program_args = extra_env, list(args)
         env = {"QT_QPA_PLATFORM": "xcb"}
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(self.traced("program"))
+        if "DISPLAY" in env:
+            # xtrace cannot pass on the shared memory's file descriptors.
+            env["QT_XCB_NO_MITSHM"] = "1"
         env.update(extra_env or {})
-        self.program_pid = self.spawn("program", [self.program], env).pid
+        self.program_pid = self.spawn("program", [self.program] + self.program_args, env).pid
 
     def restart_program(self):
         self.end(self.processes.get("program"))
-        self.start_program(self.program_env)
+        self.start_program(self.program_env, self.program_args)
+
+    def traced(self, name):
+        """With KOBANT_E2E_XTRACE=1 the program and the window manager reach
+        the server through xtrace (Debian's xtrace), which writes every
+        request each sends and every event each gets, with the time, to
+        xtrace-NAME.log: what a failure's reader needs to tell a key the
+        program lost from one it never got, or a slow window manager from a
+        deaf one. Gives the environment that sends a client through it."""
+        if os.environ.get("KOBANT_E2E_XTRACE") != "1":
+            return {}
+        if shutil.which("xtrace") is None:
+            raise Failure("KOBANT_E2E_XTRACE=1, but xtrace is not installed")
+        number = 2000 + random.randrange(4000)
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        self.spawn(f"xtrace-run-{name}", ["xtrace", "-n", "-k", "--monotonic-timestamps", "-D", f":{number}",
+                                          "-d", self.env["DISPLAY"], "-o",
+                                          os.path.join(self.work, f"xtrace-{name}.log")])
+        if not poll(STUCK_S, os.path.exists, f"/tmp/.X11-unix/X{number}"):
+            raise Failure(f"xtrace made no display :{number}: " + self.log(f"xtrace-run-{name}"))
+        return {"DISPLAY": f":{number}"}
 
     def stop(self):
-        self.end_processes(["program", "wm", "bus"])
+        # Before the server goes: Xlib ends a process whose server is gone.
+        if self.input:
+            self.input.close()
+        self.end_processes(["program", "wm", "a11y_keys", "bus"])
         self.end(self.processes.get("xvfb"))
 
     # -- windows ----------------------------------------------------------
@@ -175,6 +207,20 @@ class X11Desktop(DesktopSession):
 
     def focused_window(self):
         return self.xdotool("getwindowfocus").strip()
+
+    def windows_now(self):
+        """What a failed wait for a window finds instead: the window with
+        the keyboard and every window on the screen, with their titles, and
+        the desktop shown."""
+        focus = self.focused_window() or "none"
+        titles = [f"'{self.xdotool('getwindowname', wid).rstrip()}' ({wid})"
+                  for wid in self.xdotool("search", "--onlyvisible", "--name", "").split()]
+        text = f"the keyboard is with window {focus}"
+        if focus.isdigit():
+            text += f" '{self.xdotool('getwindowname', focus).rstrip()}'"
+        desktop = self.run(["xprop", "-root", "_NET_CURRENT_DESKTOP"], check=False).stdout.decode()
+        text += f"; on the screen: {' '.join(titles) or 'nothing'}; desktop {desktop.rpartition('= ')[2].strip()} is shown"
+        return text + ("" if self.program_running() else "; the program has ended")
 
     def focused_window_titled(self, title):
         wid = self.window_titled(title)
@@ -268,29 +314,30 @@ class X11Desktop(DesktopSession):
     # -- the player's hands ---------------------------------------------------
 
     def pointer_to(self, x, y):
-        self.input.x, self.input.y = max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y))
-        self.xdotool("mousemove", str(self.input.x), str(self.input.y))
+        self.input.move(max(0, min(SCREEN[0] - 1, x)), max(0, min(SCREEN[1] - 1, y)))
+        self.input.sync()
 
     def press(self, button=1):
         time.sleep(0.05)
-        self.xdotool("mousedown", str(button))
-        self.input.buttons |= 1 << (button - 1)
+        self.input.button(button, True)
+        self.input.sync()
         time.sleep(0.05)
 
     def release(self, button=1):
-        self.xdotool("mouseup", str(button))
-        self.input.buttons &= ~(1 << (button - 1))
+        self.input.button(button, False)
+        self.input.sync()
         time.sleep(0.05)
 
     def burst(self, points):
         """Press at the first point, move through the others, let go at the
-        last: one xdotool command, so that nothing paces the events."""
-        argv = ["mousemove", str(points[0][0]), str(points[0][1]), "mousedown", "1"]
-        for x, y in points[1:]:
-            argv += ["mousemove", str(x), str(y)]
-        self.xdotool(*argv, "mouseup", "1")
-        self.input.x, self.input.y = points[-1]
+        last, with nothing pacing the events."""
+        self.input.move(*points[0])
+        self.input.button(1, True)
+        for point in points[1:]:
+            self.input.move(*point)
+        self.input.button(1, False)
+        self.input.sync()
 
     def key(self, combo):
-        self.xdotool("key", combo)
+        self.input.key(combo)
         time.sleep(0.02)

@@ -26,8 +26,10 @@ trap cleanup EXIT
 : >"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 200); do grep -qx '[0-9][0-9]*' "$work/display" && break; sleep 0.05; done
-grep -qx '[0-9][0-9]*' "$work/display" || { echo "FAIL: Xvfb named no display"; exit 1; }
+# Only a stuck server takes a minute to start.
+deadline=$((SECONDS + 60))
+until grep -qx '[0-9][0-9]*' "$work/display" || ((SECONDS >= deadline)); do sleep 0.05; done
+grep -qx '[0-9][0-9]*' "$work/display" || { echo "FAIL: Xvfb named no display within 60 s: $(cat "$work/xvfb.log")"; exit 1; }
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(head -n 1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -42,7 +44,7 @@ dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
     # Until openbox frames windows, a window mapped is lost to it.
-    "$ready" 10 || exit 1
+    "$ready" 60 || exit 1
     "$@"
     status=$?
     kill "$bus" "$wm" 2>/dev/null

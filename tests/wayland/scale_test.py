@@ -11,7 +11,7 @@ Usage: scale_test.py PROGRAM RESOURCES SCALE"""
 import sys
 import time
 
-from player import STRIP, Failure, check, run
+from player import STRIP, STUCK_S, Failure, check, run
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 
@@ -62,23 +62,23 @@ def test(p, args):
     check("the lifted peg rides on the pointer, its pixels doubled too")
     p.hold_cell_over(13, 1)
     p.expect_board("held", "^oooo ooooo oo@oo ooooo ooooo",
-                   "the peg of 13 held over 1, under the lifted peg", 3, carried_at=1)
+                   "the peg of 13 held over 1, under the lifted peg", carried_at=1)
     p.s.release()
     p.expect_board("jump", "ooooo o.ooo oo.oo ooooo ooooo", "after the jump 13 -> 1")
 
     check("the settings dialog's texts are whole")
     dialog = p.open_settings()
-    x, y, w, h = p.s.client_rect(dialog)
+    _, _, w, h = p.s.client_rect(dialog)
     if (w, h) != (319, 189):
         raise Failure(f"settings dialog is {w}x{h}, expected 319x189")
     texts = [("面の大きさ :", (35, 10, 111, 16)), ("×", (85, 30, 16, 16)),
              ("ピンの間隔 :", (35, 60, 111, 16)), ("アイコンに枠を付ける", (35, 105, 216, 21)),
              ("開始位置をランダムにする", (35, 130, 216, 16)), ("OK", (130, 160, 86, 21)),
              ("キャンセル", (225, 160, 86, 21))]
-    # A loaded machine shows the dialog a little before it has drawn it all.
-    deadline = time.monotonic() + 5
+    # On a loaded machine sway may give the dialog the keyboard before it
+    # has framed it: its place is read again with every shot.
+    deadline = time.monotonic() + STUCK_S
     while True:
-        # Where sway has it now: it centres the dialog a little after showing it.
         x, y, w, h = p.s.client_rect(p.s.window_titled("設定") or dialog)
         p.shoot("settings")
         try:

@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from checks import Failure, poll
+from checks import STUCK_S, Failure, poll
 from desktop_session import DesktopSession
 from rfb_input import RfbInput
 
@@ -148,23 +148,23 @@ class WaylandSession(DesktopSession):
             ipc = glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))
             return (sockets, ipc) if sockets and ipc else None
 
-        found = poll(20, ready)
+        found = poll(STUCK_S, ready)
         if not found:
-            raise Failure("sway made no sockets within 20 s: " + self.log("sway"))
+            raise Failure(f"sway made no sockets within {STUCK_S} s: " + self.log("sway"))
         self.env["WAYLAND_DISPLAY"] = os.path.basename(found[0][0])
         self.env["SWAYSOCK"] = found[1][0]
-        if not poll(10, lambda: self.outputs_ready()):
+        if not poll(STUCK_S, lambda: self.outputs_ready()):
             raise Failure("sway's output did not come up: " + self.log("sway"))
         vnc = os.path.join(self.runtime, "vnc.sock")
         self.spawn("wayvnc", ["wayvnc", "--unix-socket", "--max-fps=60", vnc])
-        if not poll(20, lambda: os.path.exists(vnc) or self.processes["wayvnc"].poll() is not None):
-            raise Failure("wayvnc made no socket within 20 s: " + self.log("wayvnc"))
+        if not poll(STUCK_S, lambda: os.path.exists(vnc) or self.processes["wayvnc"].poll() is not None):
+            raise Failure(f"wayvnc made no socket within {STUCK_S} s: " + self.log("wayvnc"))
         if self.processes["wayvnc"].poll() is not None:
             raise Failure("wayvnc ended: " + self.log("wayvnc"))
         # The socket is there a moment before wayvnc listens on it.
-        self.input = poll(20, self.rfb_input, vnc)
+        self.input = poll(STUCK_S, self.rfb_input, vnc)
         if not self.input:
-            raise Failure("wayvnc refused every connection for 20 s: " + self.log("wayvnc"))
+            raise Failure(f"wayvnc refused every connection for {STUCK_S} s: " + self.log("wayvnc"))
         # The tests speak in the compositor's own (logical) coordinates,
         # wayvnc's pointer in the output's pixels, whatever size it announces
         # (the output's pixels up to wayvnc 0.9, its logical size from 0.10).
@@ -229,6 +229,17 @@ class WaylandSession(DesktopSession):
             if node.get("name") == title and (node.get("visible") or not visible):
                 return node
         return None
+
+    def windows_now(self):
+        """What a failed wait for a window finds instead: the program's
+        windows, which is focused, and whether the program still runs."""
+        try:
+            shown = [f"'{n.get('name')}'{' (focused)' if n.get('focused') else ''}"
+                     f"{'' if n.get('visible') else ' (hidden)'}" for n in self.windows()]
+        except Failure as failure:
+            shown = [f"no tree from sway: {failure}"]
+        state = "" if self.program_running() else "; the program has ended"
+        return "the program's windows: " + (", ".join(shown) or "none") + state
 
     def focused_window_titled(self, title):
         node = self.window_titled(title)

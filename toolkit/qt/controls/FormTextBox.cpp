@@ -21,11 +21,13 @@ int16 FormTextBox::KeyAsciiOf(const QString& typed)
 
 namespace {
 
-// Holds back the caret and selection notices of one box while it takes the
-// focus. Qt tells readers of the focus only after the focus handler; told of
-// the selection first, Orca takes the box for focused already and reads the
-// selected text without the box's name. The focus notice that follows
-// carries the selection all the same.
+// Holds back the caret and selection notices of one box while it takes or
+// leaves the focus. Qt tells readers of the focus only after the focus
+// handler; told of the selection first, Orca takes the box for focused
+// already and reads the selected text without the box's name. The focus
+// notice that follows carries the selection all the same. Leaving, Qt drops
+// the selection, and Orca 43 says "Text unselected." of the box left before
+// the next one's name.
 class QuietSelection {
 public:
     explicit QuietSelection(const QObject& box)
@@ -68,6 +70,14 @@ void FormTextBox::focusInEvent(QFocusEvent* event)
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
     if (GotFocus)
         GotFocus();
+}
+
+void FormTextBox::focusOutEvent(QFocusEvent* event)
+{
+    std::optional<QuietSelection> quiet;
+    if (QAccessible::isActive())
+        quiet.emplace(*this);
+    QLineEdit::focusOutEvent(event);
 }
 
 void FormTextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBox.h"
 
+#include "MessageBoxAccessible.h"
+
 #include <QMessageBox>
 
 namespace kobant {
@@ -36,8 +38,10 @@ void MsgBox(QWidget* parent, const std::string& text, int16 style)
     // Line breaks arrive as CR LF; Qt breaks lines on LF alone.
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    KeepMessageTextLabelsFromReaders();
     QMessageBox box(IconOf(style), QString::fromLatin1(ApplicationTitle), shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setAccessibleDescription(shown);
     box.exec();
 }
 

@@ -17,6 +17,15 @@ namespace {
 float DotsPerInchX() { return static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchX()); }
 float DotsPerInchY() { return static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
 
+// As high as the window's layout makes the bar, which asks its height for
+// a width, not its size hint: some styles (Windows) add a line between the
+// two. The bar is never narrower than its titles, so they never wrap.
+int MenuBarHeight(const QMenuBar& bar)
+{
+    const int height = bar.heightForWidth(std::max(bar.width(), bar.sizeHint().width()));
+    return height >= 0 ? height : bar.sizeHint().height();
+}
+
 } // namespace
 
 float TwipsPerPixelX() { return 1440.0f / DotsPerInchX(); }
@@ -43,7 +52,7 @@ int16 GetSystemMetrics(const QMainWindow& window, int16 index)
     case SM_CXDLGFRAME: return Narrow16(side);
     case SM_CYDLGFRAME: return Narrow16(bottom);
     case SM_CYCAPTION: return Narrow16(std::max(0, top - bottom));
-    case SM_CYMENU: return Narrow16(window.menuBar()->sizeHint().height());
+    case SM_CYMENU: return Narrow16(MenuBarHeight(*window.menuBar()));
     default: return 0;
     }
 }

@@ -106,10 +106,13 @@ std::optional<Qt::MouseButtons> ServerButtons()
 #endif
 }
 
-bool ShownOnScreen(const QWidget& window)
+// On Wayland Qt calls a window unexposed once the compositor is 100 ms late
+// with a frame, as a loaded one is: that says nothing of the buttons. A
+// window the compositor hides there is deactivated (WaylandDragLoss).
+bool ShownOnScreen(const QWidget& window, bool wayland)
 {
     const QWindow* handle = window.windowHandle();
-    return window.isVisible() && !window.isMinimized() && (!handle || handle->isExposed());
+    return window.isVisible() && !window.isMinimized() && (wayland || !handle || handle->isExposed());
 }
 
 } // namespace
@@ -178,7 +181,7 @@ Qt::MouseButtons PointerButtons::Held(const QWidget& window)
     if (due || disagreement_ == Disagreement::MarkBack) {
         const std::optional<Qt::MouseButtons> server = ServerButtons();
         if (!server)
-            return ShownOnScreen(window) ? qt : Qt::MouseButtons();
+            return ShownOnScreen(window, dragLoss_.has_value()) ? qt : Qt::MouseButtons();
         asked_.start();
         serverSaid_ = *server;
         if ((*server & qt) == qt)

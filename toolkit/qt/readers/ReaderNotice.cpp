@@ -3,11 +3,15 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <utility>
 
 namespace kobant {
@@ -48,16 +52,35 @@ public:
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
 };
 
+// The loop that waits for a reader to take a notice, while one does.
+QPointer<QEventLoop>& Waiting()
+{
+    static QPointer<QEventLoop> loop;
+    return loop;
+}
+
 class Notice final : public Unseen {
 public:
     Notice(QWidget& window, QAccessible::Id bar, QString text) : Unseen(window), bar_(bar), text_(std::move(text)) {}
     QAccessibleInterface* parent() const override { return QAccessible::accessibleInterface(bar_); }
-    QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? text_ : QString(); }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name)
+            return {};
+        if (!taken_) {
+            taken_ = true;
+            if (Waiting())
+                Waiting()->quit();
+        }
+        return text_;
+    }
     QAccessible::Role role() const override { return QAccessible::Notification; }
+    bool Taken() const { return taken_; }
 
 private:
     QAccessible::Id bar_;
     QString text_;
+    mutable bool taken_ = false;
 };
 
 // A reader asks about a notice after it is told, in its own time, and under
@@ -112,6 +135,32 @@ void TellReaders(QWidget& host, const QString& text)
     notices.kept.append(QAccessible::registerAccessibleInterface(notice));
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void WaitForReadersToTakeLastNotice(QWidget& host, int ms)
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto found = ByWindow().constFind(host.window());
+    if (found == ByWindow().cend() || found->kept.isEmpty())
+        return;
+    const QAccessible::Id last = found->kept.last();
+    const auto taken = [last] {
+        const auto* notice = dynamic_cast<const Notice*>(QAccessible::accessibleInterface(last));
+        return !notice || notice->Taken();
+    };
+    if (taken() || Waiting())
+        return;
+    // Any notice read wakes the wait; a late reader of an earlier one must
+    // not end it.
+    const QDeadlineTimer deadline(ms);
+    while (!taken() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        Waiting() = &loop;
+        QTimer::singleShot(std::chrono::milliseconds(deadline.remainingTime()), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    Waiting() = nullptr;
 }
 
 } // namespace kobant

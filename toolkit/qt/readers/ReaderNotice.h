@@ -16,4 +16,9 @@ namespace kobant {
 // window. Nothing happens while no reader listens.
 void TellReaders(QWidget& host, const QString& text);
 
+// Waits, at most `ms`, until a reader has asked for the words of the last
+// notice told on `host`'s window. Orca 48 handles a window's arrival ahead of
+// the notices queued before it: a box opened at once would be read first.
+void WaitForReadersToTakeLastNotice(QWidget& host, int ms);
+
 } // namespace kobant
