@@ -174,13 +174,14 @@ def play(p, orca, echo_keys, stop, told_stop, notice, frame, button, space_echo)
     if orca.major == 43:
         check("a Tab out of a settings box says nothing of the box it leaves; OK tells the new game after the cell")
 
-        def tab_to(label):
-            """Tab, then the label of the next box; before it Orca may say
-            only the key's own echo."""
+        def tab_to(label, *then):
+            """Tab, then the label of the next box, and then what Orca reads
+            of the box (then), before the next key; before the label Orca may
+            say only the key's own echo."""
             mark = orca.mark()
             p.s.key("Tab")
-            if not poll(STUCK_S, orca.said_in_order, mark, label):
-                raise Failure(f"after Tab Orca said: {orca.said_after(mark)} -- expected: {label}")
+            if not poll(STUCK_S, orca.said_in_order, mark, label, *then):
+                raise Failure(f"after Tab Orca said: {orca.said_after(mark)} -- expected: {' '.join((label,) + then)}")
             heard = orca.utterances_after(mark)
             before = heard[:next(i for i, u in enumerate(heard) if u.startswith(f"'{label}'"))]
             allowed = 1 if echo_keys == "key-echo" else 0
@@ -188,8 +189,8 @@ def play(p, orca, echo_keys, stop, told_stop, notice, frame, button, space_echo)
                 raise Failure(f"after Tab, before '{label}', Orca said: {' '.join(before)}")
 
         menu_command("o", "設定 ダイアログ" + told_stop, "面の大きさ : 横 テキスト" + stop, "3" + stop)
-        tab_to("面の大きさ : 縦 テキスト" + stop)
-        tab_to("ピンの間隔 : テキスト" + stop)
+        tab_to("面の大きさ : 縦 テキスト" + stop, "1" + stop)
+        tab_to("ピンの間隔 : テキスト" + stop, "5" + stop)
         tab_to("アイコンに枠を付ける チェックボックス not checked" + stop)
         key_then("Return", frame, "行 1 列 3" + stop, "ピン" + stop, *notice,
                  "新しいゲームを始めました。1 行 3 列、穴は 行 1 列 1" + told_stop)
