@@ -21,6 +21,14 @@ import time
 from player import STUCK_S, Failure, check, poll, run
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
+# The ways a key of the desktop's own takes the window away and back: what
+# is checked, the key there, the key back, where the button is let go.
+AWAY_BY_KEY = {
+    "desktop": ("the window manager's key for the next desktop pressed while a peg is held",
+                "ctrl+alt+Right", "ctrl+alt+Left", "the next desktop"),
+    "workspace-key": ("the compositor's key for workspace 2 pressed while a peg is held, the button let go,"
+                      " back by its key", "super+2", "super+1", "workspace 2"),
+}
 
 
 def test(p, args):
@@ -56,10 +64,11 @@ def test(p, args):
                         "the window manager did not minimise the window",
                         "the button let go while the window is minimised",
                         lambda: p.s.xdotool("windowactivate", main))
-    elif way == "desktop":
-        check("the window manager's key for the next desktop pressed while a peg is held")
-        away_while_held(lambda: p.s.key("ctrl+alt+Right"), "ctrl+alt+Right left the window on the screen",
-                        "the button let go on the next desktop", lambda: p.s.key("ctrl+alt+Left"))
+    elif way in AWAY_BY_KEY:
+        what, away, back, where = AWAY_BY_KEY[way]
+        check(what)
+        away_while_held(lambda: p.s.key(away), f"{away} left the window on the screen",
+                        f"the button let go on {where}", lambda: p.s.key(back))
     elif way == "workspace":
         check("the window sent to another workspace while a peg is held, the button let go, the window brought back")
         away_while_held(lambda: p.s.command(f"{criteria} move container to workspace number 2"),
@@ -67,10 +76,6 @@ def test(p, args):
                         "the button let go while the window is away",
                         lambda: (p.s.command(f"{criteria} move container to workspace number 1"),
                                  p.s.command(f"{criteria} focus")))
-    elif way == "workspace-key":
-        check("the compositor's key for workspace 2 pressed while a peg is held, the button let go, back by its key")
-        away_while_held(lambda: p.s.key("super+2"), "super+2 left the window on the screen",
-                        "the button let go on workspace 2", lambda: p.s.key("super+1"))
     elif way == "menu":
         check("the menu opened by alt+g while a peg is held, the button let go over it, Escape")
         hold_13_over_1()

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private X11 desktop for the player: Xvfb, a session bus, openbox (or no
-window manager) and the program on Qt's xcb platform; the mouse and keyboard
-through XTEST (xdotool), screenshots of the root window (ImageMagick), and
-the pointer's picture through XFixes, which screenshots leave out.
+window manager) and the program on Qt's xcb platform; the mouse, the keyboard
+and screenshots of the root window through one connection of the test's own
+(x_connection.py), the windows through xdotool and xwininfo, and the
+pointer's picture through XFixes, which screenshots leave out.
 
 It answers the player as the Wayland desktop does, so that one scenario
 plays on both: windows are found by exact title, their client areas are
@@ -18,9 +19,9 @@ import time
 
 from checks import STUCK_S, Failure, poll
 from desktop_session import DesktopSession
-from xtest_input import XTestInput
+from x_connection import XConnection
 
-NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"]
+NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "dbus-daemon"]
 SCREEN = (1280, 1024)
 
 
@@ -103,7 +104,7 @@ class X11Desktop(DesktopSession):
                     raise Failure("Xvfb did not start: " + self.log("xvfb"))
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
-        self.input = XTestInput(self.env["DISPLAY"])
+        self.input = XConnection(self.env["DISPLAY"])
         read_end, write_end = os.pipe()
         self.spawn("bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
                    pass_fds=(write_end,))
@@ -220,6 +221,13 @@ class X11Desktop(DesktopSession):
             text += f" '{self.xdotool('getwindowname', focus).rstrip()}'"
         desktop = self.run(["xprop", "-root", "_NET_CURRENT_DESKTOP"], check=False).stdout.decode()
         text += f"; on the screen: {' '.join(titles) or 'nothing'}; desktop {desktop.rpartition('= ')[2].strip()} is shown"
+        main = self.known.get("Kobant")
+        if main:
+            state = re.search(r"window state: (\w+)", self.run(["xprop", "-id", main, "WM_STATE"], check=False)
+                              .stdout.decode())
+            mapped = re.search(r"Map State: (\w+)", self.run(["xwininfo", "-id", main], check=False).stdout.decode())
+            text += (f"; the main window {main} is {state.group(1) if state else 'in no state'}"
+                     f" and {mapped.group(1) if mapped else 'gone'}")
         return text + ("" if self.program_running() else "; the program has ended")
 
     def focused_window_titled(self, title):
@@ -288,17 +296,16 @@ class X11Desktop(DesktopSession):
     # -- screenshots --------------------------------------------------------
 
     def shoot(self, name, region=None):
-        """A screenshot of region (x, y, w, h) or the whole screen, as a
+        """A screenshot of region (x, y, w, h) or the whole screen, kept as a
         binary PPM, and where it lies."""
         path = os.path.join(self.work, name + ".ppm")
-        crop, origin = [], (0, 0)
-        if region:
-            x, y, w, h = region
-            x0, y0 = max(0, x), max(0, y)
-            x1, y1 = min(SCREEN[0], x + w), min(SCREEN[1], y + h)
-            crop, origin = ["-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage"], (x0, y0)
-        self.run(["import", "-window", "root"] + crop + ["-depth", "8", "ppm:" + path])
-        return path, origin
+        x, y, w, h = region or (0, 0) + SCREEN
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(SCREEN[0], x + w), min(SCREEN[1], y + h)
+        ppm = self.input.shoot(x0, y0, x1 - x0, y1 - y0)
+        with open(path, "wb") as shot:
+            shot.write(ppm)
+        return path, (x0, y0)
 
     # -- the pointer's picture ------------------------------------------------
 
