@@ -276,11 +276,17 @@ class Player:
         self.focus_main_window()
         self.read_main()
         if self.s.tells_menu_open:
+            pressed = time.monotonic()
             self.s.key("alt+g")
             if not poll(STUCK_S, self.s.menu_open):
                 self.shoot("no-menu")
                 raise Failure(f"alt+g opened no menu: no popup of the program is on the screen (see {self.shot_path});"
                               f" {self.s.windows_now()}")
+            # A menu later than a second says so: a past failure could not
+            # tell a late menu from a lost key.
+            took_ms = int((time.monotonic() - pressed) * 1000)
+            if took_ms >= 1000:
+                print(f"   alt+g: the menu took {took_ms} ms to open", flush=True)
             return
         before = self.menu_region(self.shoot("menu-closed"))
         self.s.key("alt+g")
