@@ -61,11 +61,14 @@ class Player:
 
     # -- the main window ------------------------------------------------------
 
-    def open_main_window(self, board_w, board_h, extra_env=None, accessibility=False):
+    def open_main_window(self, board_w, board_h, extra_env=None, accessibility=False, reader=None):
         """accessibility: the accessibility bus runs before the program
-        starts, as on a desktop with a screen reader on."""
+        starts, as on a desktop with a screen reader on; reader: a screen
+        reader started then too (its start())."""
         self.s.accessibility = accessibility
         self.s.start()
+        if reader:
+            reader.start()
         self.s.start_program(extra_env)
         node = poll(STUCK_S, self.s.focused_window_titled, "Kobant")
         if not node:
@@ -295,7 +298,7 @@ class Player:
         comes a second or more late says so."""
         took_ms = round((time.monotonic() - since) * 1000)
         if took_ms >= 1000:
-            print(f"   {what} took {took_ms} ms to open")
+            print(f"   {what} took {took_ms} ms to open", flush=True)
 
     def menu_command(self, key):
         self.open_game_menu()
