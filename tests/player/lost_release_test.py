@@ -56,7 +56,7 @@ def test(p, args):
         # Each time is kept: a past failure could not tell a slow window
         # manager from a lost key.
         print(f"   the window left the screen {round((time.monotonic() - pressed) * 1000)} ms later;"
-              f" {p.s.windows_now()}")
+              f" {p.s.windows_now()}", flush=True)
         p.s.release()
         p.expect_idle(let_go_where)
         come_back()
