@@ -42,8 +42,8 @@ ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const Image
       reloads_(QObject::connect(&widget, &ImageArrayWidget::CellsReloaded, &widget, [this] { ForgetCells(); })),
       changes_(QObject::connect(&widget, &ImageArrayWidget::CellContentsChanged, &widget,
                                 [this](int16 index) { CellChanged(index); })),
-      focusings_(QObject::connect(&widget, &ImageArrayWidget::CellFocusing, &widget,
-                                  [this](int16 /*index*/) { RenewChangedCells(); }))
+      focusings_(
+          QObject::connect(&widget, &ImageArrayWidget::FocusAboutToBeTold, &widget, [this] { RenewChangedCells(); }))
 {}
 
 ImageArrayAccessible::~ImageArrayAccessible()

@@ -177,7 +177,7 @@ void ImageArrayWidget::NotifyAccessibleCellChanged(int16 index)
 
 void ImageArrayWidget::NotifyAccessibleCellFocused(int16 index)
 {
-    emit CellFocusing(index);
+    emit FocusAboutToBeTold();
     NotifyAboutCell(*this, QAccessible::Focus, index);
 }
 

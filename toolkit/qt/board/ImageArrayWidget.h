@@ -79,8 +79,8 @@ signals:
     void CellsReloaded();
     // Cell `index` now holds something else. Raised before readers are told.
     void CellContentsChanged(int16 index);
-    // Readers are about to be told the cursor is on cell `index`.
-    void CellFocusing(int16 index);
+    // Readers are about to be told which cell the cursor is on.
+    void FocusAboutToBeTold();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
