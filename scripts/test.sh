@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 build=${KOBANT_BUILD_DIR:-build}
 jobs=${KOBANT_JOBS:-$(nproc)}
 scripts/setup-debian.sh
-cmake -S . -B "$build" -DKOBANT_WERROR=ON "$@"
+cmake -S . -B "$build" -Werror=dev -DKOBANT_WERROR=ON "$@"
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"

@@ -112,8 +112,9 @@ for target in "${targets[@]}"; do
     ((count >= seen && count < seen + slack)) || fail "the game ended at $count seconds, let go at $seen"
     expect_board "ended_$count" "Poo" "the board after the last jump"
     expect_seconds_whole "$count"
-    # The start button, not the menu: on the fast clock Qt's 100 ms for a
-    # popup's focus to arrive are 50 us, and the menus are the keys tests'.
+    # The start button, not the menu: the menus are the keys tests' to
+    # play, and on the fast clock an alt+g once opened none, for a cause
+    # not found (not Qt's 100 ms wait for focus: an open popup ignores it).
     click_at 23 $((menu_h + 16))
     expect_board "new_after_$count" "oPP" "a new 3 x 1 game"
 done

@@ -65,8 +65,12 @@ desktop)
     check "the window manager's key for the next desktop pressed while a peg is held"
     hold_cell_over 13 1
     expect_peg_lifted held
+    pressed_ms=$(now_ms)
     xdotool key ctrl+alt+Right
     poll "$stuck_s" eval '! window_viewable "$main_id"' || fail "ctrl+alt+Right left the window on the screen: $(window_state_now "$main_id")"
+    # Each switch's time is kept: a past failure could not tell a slow
+    # window manager from a lost key.
+    printf '   the window left the screen %d ms after ctrl+alt+Right; %s\n' "$(($(now_ms) - pressed_ms))" "$(window_state_now "$main_id")"
     release
     xdotool key ctrl+alt+Left
     poll "$stuck_s" window_viewable "$main_id" || fail "ctrl+alt+Left did not bring the window back: $(window_state_now "$main_id")"

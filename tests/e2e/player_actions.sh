@@ -30,8 +30,14 @@ menu_open() {
 # popup cannot miss the key meant for it.
 open_game_menu() {
     focus_main_window
+    local pressed_ms
+    pressed_ms=$(now_ms)
     xdotool key alt+g
     poll "$stuck_s" menu_open || fail "alt+g opened no menu: no popup of the program is on the screen; $(windows_now)"
+    # A menu later than a second says so: a past failure could not tell a
+    # late menu from a lost key.
+    local took_ms=$(($(now_ms) - pressed_ms))
+    ((took_ms < 1000)) || printf '   alt+g: the menu took %d ms to open\n' "$took_ms"
 }
 
 # The game menu's command with access key $1.
