@@ -121,6 +121,34 @@ TEST_F(KeyboardAccessibility, OneJumpTellsOfEveryCellItChanges)
     EXPECT_EQ(CellsTold(), (std::set<int>{1, 7, 13})) << "the three cells of the take-back";
 }
 
+// A reader may keep what it read of an object (Orca 48 keeps a description
+// for 2 s): a cell that now holds something else must be a new object to it
+// once the focus moves, yet tell its change on the object the reader holds.
+TEST_F(KeyboardAccessibility, ACellThatChangedIsANewObjectOnceTheFocusMoves)
+{
+    for (int i = 0; i < 2; ++i) {  // to cell 13
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+    }
+    const auto idOf = [this](int cell) { return QAccessible::uniqueId(Board()->child(cell - 1)); };
+    const QAccessible::Id landing = idOf(1), lifted = idOf(13), untouched = idOf(2);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(idOf(13), lifted) << "the focused cell tells its change on the object readers are on";
+    EXPECT_EQ(idOf(1), landing) << "a change is told on the object readers hold";
+    Key(Qt::Key_Left);
+    EXPECT_NE(idOf(13), lifted) << "the lifted cell, once the focus has moved on";
+    EXPECT_NE(idOf(1), landing) << "the hole marked for landing";
+    EXPECT_EQ(QAccessible::accessibleInterface(landing), nullptr) << "the old object is gone, not left to mislead";
+    EXPECT_EQ(Board()->child(0)->text(QAccessible::Description), QStringLiteral("着地できる穴"));
+    EXPECT_EQ(Board()->child(12)->text(QAccessible::Description), QStringLiteral("ピンを持ち上げた穴"));
+    EXPECT_EQ(idOf(2), untouched) << "a cell that did not change keeps its object";
+    const QAccessible::Id left = idOf(12);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(idOf(12), left) << "leaving an unchanged cell renews nothing";
+    EXPECT_EQ(Board()->focusChild(), Board()->child(12));
+    EXPECT_TRUE(Board()->child(12)->state().focused);
+}
+
 TEST_F(KeyboardAccessibility, APutBackTellsOfTheLiftedPegAndTheUnmarkedHole)
 {
     for (int i = 0; i < 2; ++i) {

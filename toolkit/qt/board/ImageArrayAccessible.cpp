@@ -39,12 +39,18 @@ void AttachAccessible(ImageArrayWidget& widget, const ImageArray& cells)
 
 ImageArrayAccessible::ImageArrayAccessible(ImageArrayWidget& widget, const ImageArray& cells)
     : QAccessibleWidget(&widget, QAccessible::Table), cells_(cells),
-      reloads_(QObject::connect(&widget, &ImageArrayWidget::CellsReloaded, &widget, [this] { ForgetCells(); }))
+      reloads_(QObject::connect(&widget, &ImageArrayWidget::CellsReloaded, &widget, [this] { ForgetCells(); })),
+      changes_(QObject::connect(&widget, &ImageArrayWidget::CellContentsChanged, &widget,
+                                [this](int16 index) { CellChanged(index); })),
+      focusings_(
+          QObject::connect(&widget, &ImageArrayWidget::FocusAboutToBeTold, &widget, [this] { RenewChangedCells(); }))
 {}
 
 ImageArrayAccessible::~ImageArrayAccessible()
 {
     QObject::disconnect(reloads_);
+    QObject::disconnect(changes_);
+    QObject::disconnect(focusings_);
     ForgetCells();
 }
 
@@ -55,6 +61,24 @@ void ImageArrayAccessible::ForgetCells()
     for (const auto& [index, id] : cellIds_)
         QAccessible::deleteAccessibleInterface(id);
     cellIds_.clear();
+    changed_.clear();
+}
+
+void ImageArrayAccessible::CellChanged(int16 index)
+{
+    if (cellIds_.contains(index))  // else no reader holds it
+        changed_.insert(index);
+}
+
+void ImageArrayAccessible::RenewChangedCells()
+{
+    for (const int16 index : changed_) {
+        if (const auto found = cellIds_.find(index); found != cellIds_.end()) {
+            QAccessible::deleteAccessibleInterface(found->second);
+            cellIds_.erase(found);
+        }
+    }
+    changed_.clear();
 }
 
 QString ImageArrayAccessible::text(QAccessible::Text type) const

@@ -7,12 +7,18 @@
 // a table that has one, while a player needs to hear the cell the cursor is
 // on. Cell interfaces are made only when a reader asks for them, so a board
 // of thirty thousand cells costs nothing until it is read.
+// A reader may keep what it read of an object for a while (Orca 48 keeps its
+// description for 2 s) and would tell a cell's old contents: a cell whose
+// contents changed is a new object from the next time the focus is told.
+// Until then readers hear the change on the object they hold, the focused
+// cell's among them.
 
 #include "toolkit/ImageArray.h"
 
 #include <QAccessibleWidget>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kobant {
 
@@ -44,11 +50,18 @@ public:
     void ForgetCells();
 
 private:
+    void CellChanged(int16 index);
+    void RenewChangedCells();
+
     const ImageArray& cells_;
     QMetaObject::Connection reloads_;
+    QMetaObject::Connection changes_;
+    QMetaObject::Connection focusings_;
     // Element index to the id of its interface, which the accessibility
     // cache owns; filled as readers ask.
     mutable std::unordered_map<int16, QAccessible::Id> cellIds_;
+    // Cells, among those readers hold, whose contents changed since.
+    std::unordered_set<int16> changed_;
 };
 
 } // namespace kobant

@@ -171,10 +171,15 @@ void ImageArrayWidget::ArrayChanged()
 
 void ImageArrayWidget::NotifyAccessibleCellChanged(int16 index)
 {
+    emit CellContentsChanged(index);
     NotifyAboutCell(*this, QAccessible::DescriptionChanged, index);
 }
 
-void ImageArrayWidget::NotifyAccessibleCellFocused(int16 index) { NotifyAboutCell(*this, QAccessible::Focus, index); }
+void ImageArrayWidget::NotifyAccessibleCellFocused(int16 index)
+{
+    emit FocusAboutToBeTold();
+    NotifyAboutCell(*this, QAccessible::Focus, index);
+}
 
 void ImageArrayWidget::NotifyAccessibleCellsReloaded()
 {

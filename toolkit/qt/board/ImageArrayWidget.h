@@ -77,6 +77,10 @@ signals:
     // The cells were reloaded: whatever readers were handed of the old ones
     // is void. Raised before readers are told.
     void CellsReloaded();
+    // Cell `index` now holds something else. Raised before readers are told.
+    void CellContentsChanged(int16 index);
+    // Readers are about to be told which cell the cursor is on.
+    void FocusAboutToBeTold();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
