@@ -21,7 +21,7 @@ from player import STUCK_S, Failure, check, poll, run, solved_game
 ORCA_WORDS = {
     43: dict(stop=".", told_stop=".", notice=(), frame="Kobant フレーム.", button="プッシュボタン.",
              space_echo="space "),
-    48: dict(stop=".", told_stop="", notice=("通知",), frame="Kobant フレーム", button="button",
+    48: dict(stop=".", told_stop="", notice=("通知",), frame="Kobant フレーム", button="button.",
              space_echo="space"),
     51: dict(stop="", told_stop="", notice=("通知",), frame="Kobant", button="button", space_echo="space"),
 }
