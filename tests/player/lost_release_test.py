@@ -173,7 +173,6 @@ def test(p, args):
         raise Failure(f"the pointer over the board still carries the lifted peg (see {p.shot_path})")
     p.expect_board("back", NEW_BOARD, f"after the drag ({way})")
     p.pointer_to_cell(13)
-    time.sleep(0.1)
     p.expect_pointer_back(normal, f"after the drag ({way})")
     p.expect_idle(f"after the drag ({way})")
 
