@@ -4,6 +4,7 @@
 #include "FuzzOps.h"
 #include "tests/monkey/model/BoardRules.h"
 #include "tests/monkey/model/Snapshot.h"
+#include "toolkit/MessageBoxStyles.h"
 
 #include <exception>
 #include <sstream>

@@ -23,9 +23,6 @@ struct CellPictures {
     const Picture* pindragIcon = nullptr;  // the lifted peg
 };
 
-constexpr int16 MB_ICONEXCLAMATION = 48;
-constexpr int16 MB_ICONINFORMATION = 64;
-
 class MainForm {
 public:
     virtual ~MainForm() = default;

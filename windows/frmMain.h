@@ -57,8 +57,9 @@ public:
     FormTimer& dTimer() override { return dTimer_; }
     ImageArrayWidget* board() const { return board_; }
     QScrollArea* boardScroller() const { return scroller_; }
-    const ImageArray& cells() const { return pin_; }
-    const CellPictures& cellPictures() const { return pictures_; }
+    ImageArray& pin() override { return pin_; }
+    const ImageArray& pin() const { return pin_; }
+    const CellPictures& Pictures() const override { return pictures_; }
 
     // Start for the settings dialog's OK: a new game, told to readers.
     bool StartGame();
@@ -83,8 +84,6 @@ private:
     void BuildMenu();
 
     // MainForm
-    ImageArray& pin() override { return pin_; }
-    const CellPictures& Pictures() const override { return pictures_; }
     float frmHeight() const override;
     void SetWindowSize(float width, float height) override;
     float TwipsPerPixelX() const override;

@@ -29,8 +29,8 @@ protected:
 
     Game& game() { return window.game(); }
     const GameFields& fields() const { return window.game().fields(); }
-    const ImageArray& pin() const { return window.cells(); }
-    const CellPictures& icons() const { return window.cellPictures(); }
+    const ImageArray& pin() const { return window.pin(); }
+    const CellPictures& icons() const { return window.Pictures(); }
     // The Qt controls behind the window's label and menu item.
     QLabel* lblTime() const { return window.lblTime().label(); }
     QAction* menuUndo() const { return window.menuUndo().action(); }

@@ -39,7 +39,7 @@ TEST(WidgetStyleTest, WindowFitsTheBoardBelowTheMenuBar)
         EXPECT_EQ(client->y(), window.menuBar()->geometry().bottom() + 1);
         EXPECT_EQ(client->height(), boardHeight);
         EXPECT_EQ(window.height(), window.menuBar()->height() + boardHeight);
-        const int16 last = window.cells().UBound();
+        const int16 last = window.pin().UBound();
         const QRect cell = window.board()->CellRect(last);
         EXPECT_EQ(QRect(window.board()->mapTo(client, cell.topLeft()), cell.size()),
                   QRect(5 + 37 * (size - 1), 41 + 37 * (size - 1), 32, 32));

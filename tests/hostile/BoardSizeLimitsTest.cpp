@@ -45,7 +45,7 @@ TEST_F(BoardSizeLimitsTest, TheLargestBoardsPlayAndOneMoreIsRefused)
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(window.game().settings.MaxPinWidth, std::stoi(c.width));
             EXPECT_EQ(window.game().settings.MaxPinHeight, std::stoi(c.height));
-            EXPECT_EQ(window.cells().UBound(), std::stoi(c.width) * std::stoi(c.height));
+            EXPECT_EQ(window.pin().UBound(), std::stoi(c.width) * std::stoi(c.height));
             ExpectTheBoardPlays();
         } else {
             ASSERT_EQ(messages.size(), 1u);

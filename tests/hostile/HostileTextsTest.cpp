@@ -112,7 +112,7 @@ TEST_P(HostileTextsTest, OkTakesWhatTheBoxReadsAsOrRefusesAndChangesNothing)
     // Not a structured binding: clang before 16 cannot capture one in the lambda below.
     const Route route = std::get<0>(GetParam());
     const Box box = std::get<1>(GetParam());
-    ASSERT_EQ(window.cells().TwipsPerPixelX(), 15) << "the expectations assume 96 dots per inch";
+    ASSERT_EQ(window.pin().TwipsPerPixelX(), 15) << "the expectations assume 96 dots per inch";
     for (const HostileText& t : Texts) {
         SCOPED_TRACE(std::string(BoxName(box)) + " box, \"" + t.label + "\" " + RouteName(route));
         PlayALittle();
@@ -157,7 +157,7 @@ TEST_P(HostileTextsTest, OkTakesWhatTheBoxReadsAsOrRefusesAndChangesNothing)
             EXPECT_TRUE(messages.empty()) << messages.front().text;
             const GameState after = State();
             EXPECT_EQ(after.settings, outcome.settings) << DescribeState(after);
-            EXPECT_EQ(window.cells().UBound(), outcome.settings.MaxPinWidth * outcome.settings.MaxPinHeight);
+            EXPECT_EQ(window.pin().UBound(), outcome.settings.MaxPinWidth * outcome.settings.MaxPinHeight);
             EXPECT_EQ(after.board.find_first_not_of("o ", 1), std::string::npos) << "not a new board";
             EXPECT_EQ(after.seconds, "0");
             EXPECT_FALSE(after.undoEnabled);

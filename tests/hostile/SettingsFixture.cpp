@@ -77,7 +77,7 @@ void SettingsFixture::PlayALittle()
 GameState SettingsFixture::State() const
 {
     GameState state;
-    state.board = kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
+    state.board = kobant::testing::BoardText(window.pin(), window.game().settings.MaxPinWidth, window.Pictures());
     const GameFields& f = window.game().fields();
     state.undoFrom = f.UndoFrom;
     state.undoMid = f.UndoMid;
@@ -103,15 +103,15 @@ void SettingsFixture::ExpectTheBoardPlays()
         window.boardScroller()->ensureVisible(window.board()->CellRect(static_cast<int16>(picked)).center().x(),
                                               window.board()->CellRect(static_cast<int16>(picked)).center().y());
     QTest::mousePress(handle, Qt::LeftButton, {}, At(picked));
-    EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().curPinIcon)
+    EXPECT_EQ(window.pin()[static_cast<int16>(picked)].picture, window.Pictures().curPinIcon)
         << "the peg on cell " << picked << " was not picked up";
     EXPECT_TRUE(window.dTimer().Enabled());
     if (from == 0) {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, At(picked));
-        EXPECT_EQ(window.cells()[static_cast<int16>(picked)].picture, window.cellPictures().pinIcon);
+        EXPECT_EQ(window.pin()[static_cast<int16>(picked)].picture, window.Pictures().pinIcon);
         return;  // no board of at most 2 x 2 has a jump
     }
-    EXPECT_EQ(window.cells()[1].Tag, CellTag::Ok);
+    EXPECT_EQ(window.pin()[1].Tag, CellTag::Ok);
     if (CellVisible(1)) {
         QTest::mouseMove(handle, At(1));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, At(1));
@@ -123,9 +123,9 @@ void SettingsFixture::ExpectTheBoardPlays()
         window.game().pin_MouseDown(static_cast<int16>(from), 1, 0, 0, 0);
         window.game().pin_DragDrop(1, 0, 0);
     }
-    EXPECT_EQ(window.cells()[1].Tag, CellTag::Set) << "no peg landed on cell 1";
-    EXPECT_EQ(window.cells()[static_cast<int16>(over)].Tag, CellTag::Non) << "the jumped peg is still there";
-    EXPECT_EQ(window.cells()[static_cast<int16>(from)].Tag, CellTag::Non);
+    EXPECT_EQ(window.pin()[1].Tag, CellTag::Set) << "no peg landed on cell 1";
+    EXPECT_EQ(window.pin()[static_cast<int16>(over)].Tag, CellTag::Non) << "the jumped peg is still there";
+    EXPECT_EQ(window.pin()[static_cast<int16>(from)].Tag, CellTag::Non);
     EXPECT_EQ(window.game().fields().UndoTo, 1);
 }
 

@@ -19,15 +19,15 @@ int Pixels(float twips, float twipsPerPixel) { return static_cast<int>(std::lrou
 // The cell's rectangle in the board widget's coordinates.
 QRect CellRect(const frmMain& window, int index)
 {
-    const Cell& cell = window.cells()[static_cast<int16>(index)];
-    const float x = window.cells().TwipsPerPixelX(), y = window.cells().TwipsPerPixelY();
+    const Cell& cell = window.pin()[static_cast<int16>(index)];
+    const float x = window.pin().TwipsPerPixelX(), y = window.pin().TwipsPerPixelY();
     return QRect(Pixels(cell.Left, x), Pixels(cell.Top, y), Pixels(cell.Width, x), Pixels(cell.Height, y))
         .translated(-window.board()->Origin());
 }
 
 QRect VisibleBoard(const frmMain& window) { return window.board()->visibleRegion().boundingRect(); }
 
-int Cells(const frmMain& window) { return window.cells().UBound(); }
+int Cells(const frmMain& window) { return window.pin().UBound(); }
 
 int Width(const frmMain& window) { return std::max<int>(1, window.game().settings.MaxPinWidth); }
 
@@ -83,7 +83,7 @@ PointerTarget At(const frmMain& window, QPoint point)
     // The grid is regular: find the cell near the point, then test it and its neighbours.
     const int width = Width(window), cells = Cells(window);
     const QRect first = CellRect(window, 1);
-    const int gap = Pixels(window.game().fields().PinMgTwips, window.cells().TwipsPerPixelX());
+    const int gap = Pixels(window.game().fields().PinMgTwips, window.pin().TwipsPerPixelX());
     const int column = (inBoard.x() - first.left()) / (first.width() + gap);
     const int row = (inBoard.y() - first.top()) / (first.height() + gap);
     for (int r = row - 1; r <= row + 1; ++r)

@@ -46,8 +46,8 @@ protected:
     // is shown.
     std::string Seen() const
     {
-        std::string text = kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth,
-                                                      window.cellPictures());
+        std::string text = kobant::testing::BoardText(window.pin(), window.game().settings.MaxPinWidth,
+                                                      window.Pictures());
         text += window.board()->DraggingByKeys() ? ", held by the keys" : ", not held";
         text += window.board()->Cursor().Shown() ? ", cursor shown" : ", cursor hidden";
         return text;

@@ -72,9 +72,9 @@ MonkeyRun::MonkeyRun()
         faults_.Add("the main window was never shown");
     else if (!QTest::qWaitForWindowActive(window_.get()))
         faults_.Add("the main window never became the active one: the keys would reach no control");
-    const Picture& peg = *window_->cellPictures().pinIcon;
-    measures_ = {window_->cells().TwipsPerPixelX(), window_->cells().TwipsPerPixelY(), peg.WidthPx, peg.HeightPx,
-                 static_cast<float>(window_->frm()->height()) * window_->cells().TwipsPerPixelY()};
+    const Picture& peg = *window_->Pictures().pinIcon;
+    measures_ = {window_->pin().TwipsPerPixelX(), window_->pin().TwipsPerPixelY(), peg.WidthPx, peg.HeightPx,
+                 static_cast<float>(window_->frm()->height()) * window_->pin().TwipsPerPixelY()};
     oracle_ = model::GameOracle(measures_);
     oracle_.NewGame(Settings{}, std::nullopt);  // the window's load handler
     Check();
@@ -333,8 +333,8 @@ void MonkeyRun::Check()
 
 model::Snapshot MonkeyRun::Capture() const
 {
-    const model::SnapshotSources sources{window_->cells(),
-                                         window_->cellPictures(),
+    const model::SnapshotSources sources{window_->pin(),
+                                         window_->Pictures(),
                                          window_->game(),
                                          window_->dTimer().Enabled(),
                                          window_->CntTimer().Enabled(),
@@ -347,7 +347,7 @@ model::Snapshot MonkeyRun::Capture() const
 PlayerView MonkeyRun::View() const
 {
     PlayerView view;
-    const ImageArray& cells = window_->cells();
+    const ImageArray& cells = window_->pin();
     view.cells = cells.UBound();
     for (int i = 1; i <= view.cells; ++i) {
         const CellTag tag = cells[static_cast<int16>(i)].Tag;

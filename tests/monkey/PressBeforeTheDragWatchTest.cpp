@@ -42,7 +42,7 @@ protected:
 
     std::string Board() const
     {
-        return kobant::testing::BoardText(window.cells(), window.game().settings.MaxPinWidth, window.cellPictures());
+        return kobant::testing::BoardText(window.pin(), window.game().settings.MaxPinWidth, window.Pictures());
     }
 
     frmMain window;
@@ -88,7 +88,7 @@ TEST_F(PressBeforeTheDragWatchTest, TheMarkedHoleIsNoPegToLift)
     ReleaseOffTheWindow();
     WatchTicks();
     EXPECT_EQ(Board(), ".oooo ooooo ooooo ooooo ooooo");
-    EXPECT_EQ(window.cells()[1].picture, window.cellPictures().nonIcon) << "the hole shows a peg";
+    EXPECT_EQ(window.pin()[1].picture, window.Pictures().nonIcon) << "the hole shows a peg";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // application title. Tests replace it so that nothing waits on a person.
 
 #include "toolkit/Int16.h"
+#include "toolkit/MessageBoxStyles.h"
 
 #include <functional>
 #include <string>
