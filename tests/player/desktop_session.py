@@ -20,6 +20,11 @@ class DesktopSession:
         except OSError:
             return ""
 
+    def when_server_lost(self, then):
+        """then() runs if the display server goes away under the player.
+        A desktop whose player holds no connection of its own to it learns
+        that from the failing steps instead."""
+
     def program_running(self):
         process = self.processes.get("program")
         return process is not None and process.poll() is None

@@ -458,6 +458,26 @@ def run(test, scale=1):
         sys.exit(2)
     session = open_desktop(sys.argv[1], scale)
     player = Player(session, sys.argv[2])
+
+    def end(ok):
+        session.stop()
+        if ok and not os.environ.get("KOBANT_E2E_KEEP"):
+            shutil.rmtree(session.work, ignore_errors=True)
+        elif ok:
+            print(f"Screenshots and logs kept in {session.work}")
+        else:
+            for name in session.processes:
+                log = session.log(name)
+                if log:
+                    print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)
+            keep_evidence(session.work)
+
+    def server_lost():
+        print("FAIL: the display server went away under the player", file=sys.stderr)
+        traceback.print_stack()
+        end(False)
+
+    session.when_server_lost(server_lost)
     ok = False
     try:
         test(player, sys.argv[3:])
@@ -473,17 +493,7 @@ def run(test, scale=1):
     except Exception:
         traceback.print_exc()
     finally:
-        session.stop()
-        if ok and not os.environ.get("KOBANT_E2E_KEEP"):
-            shutil.rmtree(session.work, ignore_errors=True)
-        elif ok:
-            print(f"Screenshots and logs kept in {session.work}")
-        else:
-            for name in session.processes:
-                log = session.log(name)
-                if log:
-                    print("".join(f"{name}: {line}\n" for line in log.splitlines()[-40:]), file=sys.stderr)
-            keep_evidence(session.work)
+        end(ok)
     sys.exit(0 if ok else 1)
 
 

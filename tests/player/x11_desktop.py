@@ -19,6 +19,7 @@ import time
 
 from checks import STUCK_S, Failure, poll
 from desktop_session import DesktopSession
+import x_connection
 from x_connection import XConnection
 
 NEEDED = ["Xvfb", "xdotool", "xprop", "xwininfo", "dbus-daemon"]
@@ -184,6 +185,13 @@ class X11Desktop(DesktopSession):
             self.input.close()
         self.end_processes(["program", "wm", "a11y_keys", "bus"])
         self.end(self.processes.get("xvfb"))
+
+    def when_server_lost(self, then):
+        def lost():
+            # The connection is dead: closing it would only fail again.
+            self.input.display = None
+            then()
+        x_connection.on_server_lost = lost
 
     # -- windows ----------------------------------------------------------
     # A window is its id. xdotool's own matching ignores case ("KOBANT"

@@ -6,6 +6,7 @@ and screenshots of the root window. A process per verb would cost a fork
 and a connection each, and a wait polled in 30 ms steps for every move."""
 
 import ctypes
+import os
 
 from checks import Failure
 
@@ -14,6 +15,19 @@ MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "control": "Control_L", "shift
              "super": "Super_L", "meta": "Meta_L"}
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
+
+# Xlib ends the process as soon as the server is gone, so a test would end
+# without its evidence: the runner names what to do first.
+on_server_lost = None
+_IO_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)
+
+
+@_IO_ERROR_HANDLER
+def _server_lost(_display):
+    if on_server_lost:
+        on_server_lost()
+    # Xlib would exit on return; nothing more may go over the connection.
+    os._exit(1)
 
 
 class XImage(ctypes.Structure):
@@ -58,6 +72,9 @@ class XConnection:
         xtst.XTestFakeMotionEvent.argtypes = [pointer, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
         xtst.XTestFakeButtonEvent.argtypes = [pointer, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         xtst.XTestFakeKeyEvent.argtypes = [pointer, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        x11.XSetIOErrorHandler.argtypes = [_IO_ERROR_HANDLER]
+        x11.XSetIOErrorHandler.restype = ctypes.c_void_p
+        x11.XSetIOErrorHandler(_server_lost)
         self.display = x11.XOpenDisplay(display.encode())
         if not self.display:
             raise Failure(f"no connection to the X server {display} for the player")
