@@ -73,14 +73,16 @@ def test(p, args):
                           f" between them and the border (see {p.shot_path})")
         print(f"   {count} seconds: {glyphs} glyphs, the first ink {first} px inside the border")
 
-    def wait_for_the_fast_clock():
-        """Until the moment the program's clock starts to run fast."""
+    def program_age():
+        """Seconds since the program started, by the machine's own clock."""
         with open(f"/proc/{p.s.program_pid}/stat") as stat:
             started = int(stat.read().rsplit(")", 1)[1].split()[19]) / os.sysconf("SC_CLK_TCK")
-        while True:
-            with open("/proc/uptime") as uptime:
-                if float(uptime.read().split()[0]) > started + STUCK_S + 1:
-                    return
+        with open("/proc/uptime") as uptime:
+            return float(uptime.read().split()[0]) - started
+
+    def wait_for_the_fast_clock():
+        """Until the moment the program's clock starts to run fast."""
+        while program_age() <= STUCK_S + 1:
             time.sleep(0.2)
 
     def settled_seconds():
@@ -91,14 +93,25 @@ def test(p, args):
         return first if first is not None and first == second else None
 
     p.open_main_window(190, 226, extra_env, accessibility=True)
-    p.expect_board("start", ".oooo ooooo ooooo ooooo ooooo", "first board")
-    if not poll(STUCK_S, p.reader, "seconds"):
-        raise Failure("no screen reader finds the seconds box")
+    try:
+        p.expect_board("start", ".oooo ooooo ooooo ooooo ooooo", "first board")
+        if not poll(STUCK_S, p.reader, "seconds"):
+            raise Failure("no screen reader finds the seconds box")
 
-    check("a 3 x 1 board, the seconds at 0")
-    p.new_board(3, 1, 116, 78)
-    p.expect_board("three-by-one", ".oo", "new 3 x 1 board")
-    expect_seconds_whole(0)
+        check("a 3 x 1 board, the seconds at 0")
+        p.new_board(3, 1, 116, 78)
+        p.expect_board("three-by-one", ".oo", "new 3 x 1 board")
+        expect_seconds_whole(0)
+    except Failure as failure:
+        # On the fast clock Qt's 100 ms grace between the focus leaving the
+        # window for its menu's keyboard grab and reaching the menu is 50 us
+        # at 2000 x: the application counts itself inactive and the menu
+        # closes as it opens. The set-up's menus are meant for the real speed.
+        age = program_age() if p.s.program_running() else 0
+        if age > STUCK_S:
+            raise Failure(f"{failure}; the set-up ran {age:.0f} s, past the {STUCK_S} s the clock runs at the real"
+                          " speed, so its menus met the fast clock, where a menu can close as it opens") from failure
+        raise
     wait_for_the_fast_clock()
 
     for target in targets:
@@ -137,9 +150,8 @@ def test(p, args):
             raise Failure(f"the game ended at {count} seconds, let go at {seen}")
         p.expect_board(f"ended-{count}", "o..", "the board after the last jump")
         expect_seconds_whole(count)
-        # The start button, not the menu: the menus are the keys tests' to
-        # play, and on the fast clock an alt+g once opened none, for a cause
-        # not found (not Qt's 100 ms wait for focus: an open popup ignores it).
+        # The start button, not the menu: on the fast clock a menu can close
+        # as it opens (see the set-up).
         p.s.click(p.main_x + 23, p.main_y + p.menu_h + 16)
         p.expect_board(f"new-after-{count}", ".oo", "a new 3 x 1 game")
 
