@@ -6,17 +6,31 @@ machine or a remote desktop delivers them, while every core of the machine
 is kept busy. Not one jump may be lost: each game must end with the last
 peg in cell 13 and the congratulations.
 
+Each drag waits until the last one shows on the board. Under a window
+manager that focuses on click (openbox), a press freezes the pointer until
+the window manager lets it go; a drag sent before a starved one has done so
+makes the X server hand the program the earlier release where the pointer
+is at that moment, not where the button came up: the server's doing, not a
+move the program lost.
+
 Usage: burst_drags_test.py PROGRAM RESOURCES GAMES"""
 
 import os
 import signal
 import subprocess
-import time
 
 from player import STUCK_S, Failure, check, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 WON_BOARD = "..... ..... ..o.. ..... ....."
+
+
+def jumped(board, source, target):
+    """The board after the peg in source jumped to target."""
+    cells = list(board.replace(" ", ""))
+    cells[source - 1] = cells[(source + target) // 2 - 1] = "."
+    cells[target - 1] = "o"
+    return " ".join("".join(cells[row:row + 5]) for row in range(0, 25, 5))
 
 
 def test(p, args):
@@ -31,12 +45,16 @@ def test(p, args):
         for game in range(1, games + 1):
             check(f"game {game}: {len(jumps)} burst drags")
             p.expect_board(f"game{game}-new", NEW_BOARD, f"game {game}, before its first drag")
-            for source, target in jumps:
+            board = NEW_BOARD
+            for number, (source, target) in enumerate(jumps, 1):
                 (x0, y0), (x1, y1) = p.cell_centre(source), p.cell_centre(target)
                 # Press on the source, over the jumped cell, let go over the landing.
                 p.s.burst([(x0, y0), ((x0 + x1) // 2, (y0 + y1) // 2), (x1, y1)])
                 drags += 1
-                time.sleep(0.05)
+                board = jumped(board, source, target)
+                if number < len(jumps):
+                    p.expect_board(f"game{game}-jump{number}", board,
+                                   f"game {game}, jump {number} ({source} to {target}): a jump was lost", keep=False)
             if not poll(STUCK_S, p.s.focused_window_titled, "KOBANT"):
                 p.shoot(f"game{game}-lost")
                 raise Failure(f"game {game}: no end message after its {len(jumps)} jumps; the board reads"

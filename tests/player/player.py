@@ -160,13 +160,24 @@ class Player:
         self.readings.append(f"{os.path.basename(self.shot_path)}: {self.seen}")
         return self.seen == wanted
 
-    def expect_board(self, name, wanted, what, carried_at=None):
+    def expect_board(self, name, wanted, what, carried_at=None, keep=True):
         """Where shots show the pointer, with no button held it is parked
-        first, off the board."""
+        first, off the board. keep: False keeps only the last shot of a
+        wait that failed, for a check made hundreds of times a run."""
         if self.s.shots_show_pointer and not self.s.input.buttons and self.s.input.x < 1279:
             self.park()
-        if not poll(STUCK_S, self.board_shows, name, wanted, carried_at):
+        taken = []
+
+        def shows():
+            if taken and not keep:
+                os.remove(taken.pop())
+            answer = self.board_shows(name, wanted, carried_at)
+            taken.append(self.shot_path)
+            return answer
+        if not poll(STUCK_S, shows):
             raise Failure(f"{what}: the board reads '{self.seen}', expected '{wanted}' (see {self.shot_path})")
+        if not keep:
+            os.remove(taken.pop())
 
     # -- the pointer's picture -------------------------------------------------
     # The headless compositor draws the pointer into every screenshot, so
