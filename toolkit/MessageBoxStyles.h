@@ -6,9 +6,11 @@
 
 namespace kobant {
 
-constexpr int16 MB_ICONHAND = 16;
-constexpr int16 MB_ICONQUESTION = 32;
-constexpr int16 MB_ICONEXCLAMATION = 48;
-constexpr int16 MB_ICONINFORMATION = 64;
+enum MessageBoxStyle : int16 {
+    MB_ICONHAND = 16,
+    MB_ICONQUESTION = 32,
+    MB_ICONEXCLAMATION = 48,
+    MB_ICONINFORMATION = 64,
+};
 
 } // namespace kobant
