@@ -19,18 +19,10 @@ import os
 import signal
 import subprocess
 
-from player import STUCK_S, Failure, check, poll, run, solved_game
+from player import STUCK_S, Failure, check, jumped, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 WON_BOARD = "..... ..... ..o.. ..... ....."
-
-
-def jumped(board, source, target):
-    """The board after the peg in source jumped to target."""
-    cells = list(board.replace(" ", ""))
-    cells[source - 1] = cells[(source + target) // 2 - 1] = "."
-    cells[target - 1] = "o"
-    return " ".join("".join(cells[row:row + 5]) for row in range(0, 25, 5))
 
 
 def test(p, args):

@@ -10,7 +10,7 @@ Usage: play_mouse_test.py PROGRAM RESOURCES"""
 import os
 import time
 
-from player import STUCK_S, Failure, check, poll, run, solved_game
+from player import STUCK_S, Failure, check, jumped, poll, run, solved_game
 
 NEW_BOARD = ".oooo ooooo ooooo ooooo ooooo"
 AFTER_JUMP = "ooooo o.ooo oo.oo ooooo ooooo"
@@ -130,13 +130,12 @@ def test(p, _args):
     p.new_board(5, 5, 190, 226)
     p.expect_board("won-start", NEW_BOARD, "new 5 x 5 board")
     jumps = solved_game(os.path.dirname(os.path.abspath(__file__)))
-    board = list(NEW_BOARD.replace(" ", ""))
+    board = NEW_BOARD
     for n, (source, target) in enumerate(jumps, 1):
         p.drag_cell(source, target)
-        board[source - 1], board[(source + target) // 2 - 1], board[target - 1] = ".", ".", "o"
+        board = jumped(board, source, target)
         if n < len(jumps):
-            wanted = " ".join("".join(board[r * 5:r * 5 + 5]) for r in range(5))
-            p.expect_board(f"won-{n}", wanted, f"after jump {n}, {source} -> {target}")
+            p.expect_board(f"won-{n}", board, f"after jump {n}, {source} -> {target}")
     p.expect_message_box("after the winning jump")
     p.close_message_box()
     p.expect_board("won", "..... ..... ..o.. ..... .....", "the won board")

@@ -29,7 +29,7 @@ from screen_pixels import read_ppm, read_xpm
 from checks import STUCK_S
 
 # What a scenario takes from here.
-__all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "STUCK_S", "Failure", "Player", "check", "poll", "run", "solved_game"]
+__all__ = ["CELL", "PITCH", "MARGIN", "STRIP", "STUCK_S", "Failure", "Player", "check", "poll", "run", "solved_game", "jumped"]
 
 CELL, PITCH, MARGIN, STRIP = 32, 37, 5, 36
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "accessible_reader.py")
@@ -43,6 +43,15 @@ def solved_game(here):
     if len(jumps) != 23:
         raise Failure(f"tests/support/SolvedGame.h holds {len(jumps)} jumps, not 23")
     return jumps
+
+
+def jumped(board, source, target):
+    """A 5 x 5 board as the players read it, after the peg in source jumped
+    to target."""
+    cells = list(board.replace(" ", ""))
+    cells[source - 1] = cells[(source + target) // 2 - 1] = "."
+    cells[target - 1] = "o"
+    return " ".join("".join(cells[row:row + 5]) for row in range(0, 25, 5))
 
 
 class Player:
