@@ -5,6 +5,7 @@
 
 #include "toolkit/qt/desktop/PointerButtons.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -50,6 +51,45 @@ public:
 
 private:
     xcb_connection_t* connection_;
+};
+
+// Counts the marks the program's pointer watch sends itself as they come
+// back through the server. Made after the watch, it sees them first.
+class MarksBack : public QAbstractNativeEventFilter {
+public:
+    MarksBack() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~MarksBack() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    MarksBack(const MarksBack&) = delete;
+    MarksBack& operator=(const MarksBack&) = delete;
+
+    int Count() const { return count_; }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+            && static_cast<const xcb_client_message_event_t*>(message)->type == type_)
+            ++count_;
+        return false;
+    }
+
+    static xcb_atom_t Type()
+    {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        static constexpr char name[] = "_KOBANT_POINTER_MARK";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        const xcb_atom_t type = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        xcb_disconnect(connection);
+        return type;
+    }
+
+    xcb_atom_t type_ = Type();
+    int count_ = 0;
 };
 
 class PointerButtonsTest : public ::testing::Test {
@@ -147,6 +187,7 @@ class PointerButtonsAfterAHoldTest : public PointerButtonsTest,
 TEST_P(PointerButtonsAfterAHoldTest, ANewPressIsNotJudgedByTheLastHold)
 {
     PointerButtons buttons(0ms);
+    const MarksBack marks;
     if (!GetParam().releaseReachesQt) {
         window_.hide();
         QTest::qWait(0);
@@ -159,7 +200,7 @@ TEST_P(PointerButtonsAfterAHoldTest, ANewPressIsNotJudgedByTheLastHold)
         QTRY_COMPARE(buttons.Held(window_), Qt::MouseButtons());
     }
     // The mark comes back after the hold it was sent for.
-    QTest::qWait(50);
+    QTRY_COMPARE(marks.Count(), 1);
 
     PressAgain();
     LetGoUnseen();
