@@ -106,6 +106,12 @@ class X11Desktop(DesktopSession):
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.input = XConnection(self.env["DISPLAY"])
+        # The first key through XTEST makes the server tell every client the
+        # keyboard map changed, and openbox then drops and takes again all
+        # its key grabs: a key of its own that comes meanwhile goes to the
+        # program instead. One key now, before any client, changes it once
+        # for good.
+        self.input.key("shift")
         read_end, write_end = os.pipe()
         self.spawn("bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
                    pass_fds=(write_end,))
