@@ -55,8 +55,11 @@ def test(p, args):
     # meets. The program starts and a reader finds it at the real speed,
     # then the clock jumps ahead by a minute's worth and runs fast; its
     # seconds count only from a pick-up.
+    # File times stay true: fontconfig, shown faked ones, rescans every font
+    # folder and, run as root, leaves the system's font caches in a state
+    # every other process on the machine rejects and rescans in turn.
     extra_env = {"LD_PRELOAD": libraries[0], "FAKETIME": f"+0 x{speed}",
-                 "FAKETIME_START_AFTER_SECONDS": str(STUCK_S)}
+                 "FAKETIME_START_AFTER_SECONDS": str(STUCK_S), "NO_FAKE_STAT": "1"}
     if os.environ.get("ASAN_OPTIONS"):
         # A sanitizer's runtime would refuse to come after libfaketime.
         extra_env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":verify_asan_link_order=0"
